@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <memory>
 #include <utility>
 
 #include <fcntl.h>
@@ -21,6 +20,14 @@ constexpr int SIGNALS[] = {SIGTERM, SIGHUP, SIGINT};
 // The pipe's write end, for the handler; -1 until the signals are taken.
 std::atomic<int> gWriteEnd{-1};
 std::atomic<bool> gTaken{false};
+
+// The pipe's read end, the loop whose thread serves it and what it calls: set once, before the
+// signals are taken, read on that thread only.
+int gReadEnd = -1;
+RunLoop* gLoop = nullptr;
+std::function<bool(int)> gQuit;
+// Whether the first signal has been heard: the later ones end the process by themselves.
+std::atomic<bool> gHeard{false};
 
 // Async-signal-safe only: a write to the pipe, and the defaults back for the next signal.
 void heard(int signal)
@@ -52,7 +59,29 @@ void heard(int signal)
     ::_exit(128 + signal);
 }
 
+// Reads what the pipe holds; the first signal heard calls the quit.
+void serve()
+{
+    unsigned char numbers[16];
+    const ssize_t got = ::read(gReadEnd, numbers, sizeof numbers);
+    if (got <= 0 || gHeard.exchange(true))
+        return;
+    const int signal = numbers[0];
+    if (!gQuit(signal))
+        endAsTheSignal(signal);
+}
+
 } // namespace quitSignalsParts
+
+bool serveQuitSignals()
+{
+    using namespace quitSignalsParts;
+    if (!gTaken.load() || gLoop == nullptr || !gLoop->isCurrent())
+        return false;
+    if (!gHeard.load())
+        serve();
+    return gHeard.load();
+}
 
 bool takeQuitSignals(RunLoop& loop, std::function<bool(int signal)> quit)
 {
@@ -66,23 +95,16 @@ bool takeQuitSignals(RunLoop& loop, std::function<bool(int signal)> quit)
         return false;
     }
     gWriteEnd = ends[1];
-    auto answered = std::make_shared<bool>(false);
-    const bool watched = loop.addDescriptor(
-        ends[0], DESCRIPTOR_READABLE, [quit = std::move(quit), answered](int descriptor, unsigned) {
-            unsigned char numbers[16];
-            const ssize_t got = ::read(descriptor, numbers, sizeof numbers);
-            if (got <= 0 || *answered)
-                return;
-            // The first signal only: the later ones end the process by themselves.
-            *answered = true;
-            const int signal = numbers[0];
-            if (!quit(signal))
-                endAsTheSignal(signal);
-        });
-    if (!watched) {
+    gReadEnd = ends[0];
+    gLoop = &loop;
+    gQuit = std::move(quit);
+    if (!loop.addDescriptor(ends[0], DESCRIPTOR_READABLE, [](int, unsigned) { serve(); })) {
         ::close(ends[0]);
         ::close(ends[1]);
         gWriteEnd = -1;
+        gReadEnd = -1;
+        gLoop = nullptr;
+        gQuit = nullptr;
         gTaken = false;
         return false;
     }

@@ -17,4 +17,11 @@ class RunLoop;
 // cannot be made or watched.
 bool takeQuitSignals(RunLoop& loop, std::function<bool(int signal)> quit);
 
+// Serves now, on the loop's thread, a signal that has arrived and that the loop has not yet
+// served: work that runs long between two runs of the loop (a start's steps before its loop
+// runs, a flood of posted calls) asks so before its next step, and then looks whether a quit was
+// asked. Whether a signal has arrived by now, served now or before; false before the signals are
+// taken and on another thread.
+bool serveQuitSignals();
+
 } // namespace zebPlatform

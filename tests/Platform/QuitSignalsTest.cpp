@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include <unistd.h>
 
@@ -112,4 +113,36 @@ TEST(QuitSignalsTest, ASignalIgnoredFromTheStartStaysIgnoredAndTheSignalsAreTake
             runLoopAWhile();
         },
         ::testing::ExitedWithCode(SIGTERM), "");
+}
+
+// Work that runs between two runs of the loop serves a signal that arrived meanwhile itself,
+// on the loop's thread, once; another thread serves none.
+TEST(QuitSignalsTest, WorkBetweenRunsOfTheLoopServesASignalThatArrivedMeanwhile)
+{
+    const zebTest::cFreshProcessDeathTests fresh;
+    EXPECT_EXIT(
+        {
+            if (zebPlatform::serveQuitSignals())
+                std::_Exit(90);
+            static int heard = 0;
+            zebPlatform::takeQuitSignals(RunLoop::main(), [](int signal) {
+                heard = signal;
+                return true;
+            });
+            if (zebPlatform::serveQuitSignals())
+                std::_Exit(91);
+            ::kill(::getpid(), SIGHUP);
+            bool elsewhere = true;
+            std::thread([&] { elsewhere = zebPlatform::serveQuitSignals(); }).join();
+            if (elsewhere || heard != 0)
+                std::_Exit(92);
+            if (!zebPlatform::serveQuitSignals() || heard != SIGHUP)
+                std::_Exit(93);
+            // Served once: a later look answers that it came, and calls nothing again.
+            heard = 0;
+            if (!zebPlatform::serveQuitSignals() || heard != 0)
+                std::_Exit(94);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

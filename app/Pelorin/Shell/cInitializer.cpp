@@ -224,7 +224,9 @@ void cInitializer::threadBoundaryCallOccurred(zebCore::cThreadBoundaryCallEvent*
         application->removeThreadBoundaryCallListener(this);
     if (mThread)
         mThread->join();
-    if (getExitStatus() == zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get()) {
+    if (application != nullptr && application->getQuitRequested()->get()) {
+        // A quit asked meanwhile goes on as asked: nothing of the start shows any more.
+    } else if (getExitStatus() == zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get()) {
         finish();
     } else if (application != nullptr) {
         // The program ends with the failure's status, not as if all had gone well.
@@ -238,7 +240,7 @@ bool cInitializer::finish()
 {
     cPelorin* application = cPelorin::getInstance();
     zebUI::cWindow* window = application != nullptr ? application->getMainWindow() : nullptr;
-    if (window == nullptr)
+    if (window == nullptr || application->quitAskedMeanwhile())
         return true;
     cDatasetManager* datasets = application->getDatasetManager();
     if (datasets != nullptr)
@@ -248,6 +250,10 @@ bool cInitializer::finish()
     if (datasets != nullptr)
         datasets->applyCurrentDatasetState();
     application->parseArguments(application->getArguments(), false);
+    // Links and archives later starts handed over before the main window stood.
+    application->takeHandedEvents();
+    if (application->quitAskedMeanwhile())
+        return true;
     if (zebCore::cBoolean* firstTime = option(cOptionType::FIRST_TIME_USER))
         firstTime->set(false);
     if (cUndoManager* undo = application->getUndoManager())
@@ -259,6 +265,8 @@ bool cInitializer::finish()
     application->setMainWindowVisible(true);
     if (zebCore::cBoolean* fullscreen = option(cOptionType::FULLSCREEN_ENABLED))
         window->setFullscreenEnabled(fullscreen);
+    if (application->quitAskedMeanwhile())
+        return true;
     zebTypes::tPointer<cWhatsNewDialog> whatsNew(new cWhatsNewDialog());
     whatsNew->showIfChanged();
     return true;
@@ -304,7 +312,9 @@ const zebCore::cExitStatus* cInitializer::initialize()
     if (cAboutWindow* splash = application->getAboutWindow())
         splash->show();
     setProgressStep(5, localizedText(391), false);
-    waitForGLContext();
+    waitForGLContext(application->getAboutWindow(), getStopFlag());
+    if (stopAsked())
+        return zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS;
     zebCore::cBoolean* glSupported = option(cOptionType::GL_GRAPHICS_SUPPORTED);
     const bool gl = glSupported != nullptr && glSupported->get();
     if (isOn(cFeatureType::DISABLE_2D_FALLBACK) && !gl) {
@@ -318,6 +328,8 @@ const zebCore::cExitStatus* cInitializer::initialize()
     setProgressStep(30, localizedText(385), false);
     if (!loadDatabases())
         return zebCore::cExitStatus::ZEB_EXIT_ERROR;
+    if (stopAsked())
+        return zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS;
 
     setProgressStep(5, localizedText(386), false);
     bindOptions();
@@ -329,6 +341,8 @@ const zebCore::cExitStatus* cInitializer::initialize()
     zebTypes::tPointer<cDatasetManager> datasets(new cDatasetManager());
     if (!datasets->load())
         return zebCore::cExitStatus::ZEB_EXIT_ERROR;
+    if (stopAsked())
+        return zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS;
     datasets->selectInitialDataset();
     application->setDatasetManager(datasets);
     application->getUndoManager()->setDatasetSelectionList(datasets->getDatasets());
@@ -348,6 +362,8 @@ const zebCore::cExitStatus* cInitializer::initialize()
     application->setFavoritesManager(new cFavoritesManager());
     application->setSharedStateManager(new cSharedStateManager());
 
+    if (stopAsked())
+        return zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS;
     setProgressStep(30, localizedText(389), false);
     loadModels();
     createMainWindow();
@@ -367,7 +383,12 @@ bool cInitializer::waitForGLContext()
     return waitForGLContext(application != nullptr ? application->getAboutWindow() : nullptr);
 }
 
-bool cInitializer::waitForGLContext(cAboutWindow* splash)
+bool cInitializer::stopAsked() const
+{
+    return getStopFlag() != nullptr && getStopFlag()->get();
+}
+
+bool cInitializer::waitForGLContext(cAboutWindow* splash, const zebCore::cBoolean* stop)
 {
     cOptions* options = cOptions::getInstance();
     // The probe answers once the splash has been drawn; a system that cannot draw with OpenGL
@@ -375,7 +396,7 @@ bool cInitializer::waitForGLContext(cAboutWindow* splash)
     zebGraphics::cGLCapabilities* capabilities = nullptr;
     const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(gProbeLimit.load());
     while (splash != nullptr && (capabilities = splash->getGraphicsCapabilities(0)) == nullptr &&
-           std::chrono::steady_clock::now() < limit)
+           std::chrono::steady_clock::now() < limit && (stop == nullptr || !stop->get()))
         zebCore::cSystem::sleepMilliseconds(gProbePollInterval.load());
     if (options != nullptr && capabilities != nullptr) {
         options->setOption(cOptionType::GL_GRAPHICS_CAPABILITIES, capabilities);

@@ -69,7 +69,9 @@ public:
 
     // The thread's body: initialize in a pool of its own, then the completion event.
     void run() override;
-    // The start-up steps; success, or an error after the failing step reported it.
+    // The start-up steps; success, or an error after the failing step reported it. Asked to
+    // stop (a quit asked meanwhile), it ends after the step it is at, with the quit's own
+    // status (ZEB_EXIT_CANCEL_SUCCESS).
     const zebCore::cExitStatus* initialize();
     // A new step of the weight (what the last one did not report is credited first), a sub-step
     // of the current one, or with a negative weight the value itself; a text that is not empty
@@ -78,8 +80,9 @@ public:
     // Waits for the splash's probe (at most GL_PROBE_LIMIT_MILLISECONDS) and keeps its record
     // and what follows from it in the options; always true.
     static bool waitForGLContext();
-    // The same with the probe of that splash (none: OpenGL counts as unsupported at once).
-    static bool waitForGLContext(cAboutWindow* splash);
+    // The same with the probe of that splash (none: OpenGL counts as unsupported at once); the
+    // wait ends early once `stop`, when given, is true.
+    static bool waitForGLContext(cAboutWindow* splash, const zebCore::cBoolean* stop = nullptr);
     static void createPlaneManager();
 
     // The loading steps.
@@ -96,9 +99,12 @@ public:
     static zebSomadex::cAnatomicalObjectDatabase* readObjectDatabase(zebIO::cInputStream* stream);
     static zebSomadex::cAnatomicalTermDatabase* readTermDatabase(zebIO::cInputStream* stream);
 
-    // The completion event: joins the thread, then finish or the quit request.
+    // The completion event: joins the thread, then finish or the quit request; nothing more
+    // once a quit has been asked.
     void threadBoundaryCallOccurred(zebCore::cThreadBoundaryCallEvent* event) override;
-    // The main-thread end of a successful start-up; always true.
+    // The main-thread end of a successful start-up, up to the main window and what's new, the
+    // links handed to the start meanwhile taken once the main window stands; a quit asked
+    // on the way ends it there (nothing further shows). Always true.
     static bool finish();
 
     // How often the wait for the probe looks, and how long it waits at most (tests make them
@@ -116,6 +122,8 @@ private:
     // A fatal application error of the message through this initializer's producer.
     void fatalError(const int& message, const int& details = -1);
     zebCore::cEventProducer* source() { return static_cast<zebCore::cErrorProducer*>(this); }
+    // On the initializer thread: whether the thread was asked to stop.
+    bool stopAsked() const;
 
     zebTypes::tPointer<zebCore::cThread> mThread;
     bool mFirstRun = false;

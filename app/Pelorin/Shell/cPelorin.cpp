@@ -21,6 +21,7 @@
 #include "Pelorin/Shell/ShellTexts.h"
 #include "Pelorin/Shell/cPelorinError.h"
 #include "Platform/LocalChannel.h"
+#include "Platform/QuitSignals.h"
 #include "Platform/Web/WebEngine.h"
 #include "UI/Dialogs/cOptionPane.h"
 #include "UI/Dialogs/cOptionPaneOptions.h"
@@ -117,6 +118,11 @@ bool cPelorin::initialize()
 
 const zebCore::cExitStatus* cPelorin::run()
 {
+    // A quit asked at any step of the start (a logout, a terminal's close) ends it there, with
+    // the quit's status, before anything more shows: the event loop that would serve it runs
+    // only in the dialogs until the initializer's thread has started.
+    if (quitAskedMeanwhile())
+        return zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS;
     zebUtilities::cUtilityApplication::parseArguments(getArguments());
     mFeatures = cFeatures::createDefaults();
     cFeatures::setInstance(mFeatures);
@@ -152,7 +158,7 @@ const zebCore::cExitStatus* cPelorin::run()
         // starts cannot hand themselves over (nor, without a folder, Kestrin report to this
         // one); the program runs on, having said why. Something standing at the name's place
         // is the user's to remove: it is said on screen too, before the start goes on.
-        if (!refusal.reason.empty() && !zebPlatform::getLocalChannelFolder().empty())
+        if (!refusal.reason.empty() && !zebPlatform::getLocalChannelFolder().empty() && !quitAskedMeanwhile())
             reportAtStart(getUntakenNameMessage(refusal.reason), true);
         else if (const std::string why = refusal.reason.empty() ? zebPlatform::whyNoLocalChannelFolder() : refusal.reason;
                  !why.empty())
@@ -161,6 +167,8 @@ const zebCore::cExitStatus* cPelorin::run()
     case InstanceStart::LISTENING:
         break;
     }
+    if (quitAskedMeanwhile())
+        return zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS;
     // This start goes on; its lesson view says so again in an alert.
     if (refused)
         std::fprintf(stderr, "pelorin: %s\n", linkRefusal.toStdString().c_str());
@@ -174,8 +182,12 @@ const zebCore::cExitStatus* cPelorin::run()
         return mInitializer->getExitStatus();
     if (mInitializer->isRunningFromDiskImage())
         return mInitializer->getExitStatus();
+    if (quitAskedMeanwhile())
+        return zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS;
     if (const zebCore::cExitStatus* agreement = confirmAgreement(); agreement != zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get())
         return agreement;
+    if (quitAskedMeanwhile())
+        return zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS;
 
     if (const zebCore::cString* feed = getArgument(zebCore::cString("updateURL")))
         setUpdateURL(new zebIO::cURI(*feed));
@@ -312,15 +324,21 @@ const zebCore::cExitStatus* cPelorin::confirmAgreement()
 
 void cPelorin::applicationEventOccurred(const zebUI::cApplicationEvent* event)
 {
-    if (event == nullptr)
+    // A program that quits takes nothing more that later starts handed over.
+    if (event == nullptr || getQuitRequested()->get())
         return;
     if (getMainWindow() == nullptr) {
         // A later start without a link has nothing to wait for (its window came to the front
-        // already): it leaves a link handed before it waiting.
+        // already): it leaves a link handed before it waiting. Each waits for the main window,
+        // in the order they came.
         const bool plainStart = event->getType() == zebUI::cApplicationEventType::INSTANCE_OPENED &&
                                 !zebTypes::tPointer<zebIO::cURI>(linkFromArguments(event->getArguments()));
-        if (!plainStart)
-            mPendingApplicationEvent = event;
+        if (plainStart)
+            return;
+        if (!mPendingApplicationEvents)
+            mPendingApplicationEvents = new zebCore::cArrayList<const zebUI::cApplicationEvent*>();
+        mPendingApplicationEvents->add(zebTypes::tPointer<zebUI::cApplicationEvent>(
+            new zebUI::cApplicationEvent(nullptr, event->getType(), event->getArguments())));
         return;
     }
     if (event->getType() == zebUI::cApplicationEventType::INSTANCE_OPENED) {
@@ -334,6 +352,26 @@ void cPelorin::applicationEventOccurred(const zebUI::cApplicationEvent* event)
             mLessonManager->installLesson(file);
         }
     }
+}
+
+const zebUI::cApplicationEvent* cPelorin::getPendingApplicationEvent() const
+{
+    const int count = mPendingApplicationEvents ? mPendingApplicationEvents->size() : 0;
+    return count > 0 ? mPendingApplicationEvents->get(count - 1) : nullptr;
+}
+
+void cPelorin::takeHandedEvents()
+{
+    const zebTypes::tPointer<zebCore::cArrayList<const zebUI::cApplicationEvent*>> handed(mPendingApplicationEvents.get());
+    mPendingApplicationEvents = nullptr;
+    for (int i = 0; handed && i < handed->size() && !quitAskedMeanwhile(); ++i)
+        applicationEventOccurred(handed->get(i));
+}
+
+bool cPelorin::quitAskedMeanwhile()
+{
+    zebPlatform::serveQuitSignals();
+    return getQuitRequested()->get();
 }
 
 const zebUI::cUserOptionType* cPelorin::ask(zebUI::cQuestionOptions* options)

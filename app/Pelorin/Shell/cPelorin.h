@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Collections/cArrayList.h"
 #include "Core/Collections/cList.h"
 #include "Core/Events/cEventListener.h"
 #include "Core/Objects/tPointer.h"
@@ -163,8 +164,22 @@ public:
     cDevelopment* getDevelopment() const { return mDevelopment.get(); }
     zebUtilities::cErrorFilter* getErrorFilter() const { return mErrorFilter.get(); }
     zebUI::cOptionPaneErrorListener* getErrorAlertListener() const { return mErrorAlertListener.get(); }
-    // The last application event that came before there was a main window.
-    const zebUI::cApplicationEvent* getPendingApplicationEvent() const { return mPendingApplicationEvent.get(); }
+    // The application events that came before there was a main window, oldest first, each
+    // kept without its source (this application, which would then be kept by it); null when
+    // none waits. The last of them, or null.
+    zebCore::cArrayList<const zebUI::cApplicationEvent*>* getPendingApplicationEvents() const
+    {
+        return mPendingApplicationEvents.get();
+    }
+    const zebUI::cApplicationEvent* getPendingApplicationEvent() const;
+    // The end of start-up, once the main window stands: the events held back for it are
+    // handled in the order they came (a link or archive a later start handed over during the
+    // agreement asks its question now), until a quit is asked.
+    void takeHandedEvents();
+    // Whether a quit has been asked by now, a quit signal that arrived meanwhile served first:
+    // the start's steps look before each, as the event loop does not run between them. The
+    // main thread.
+    bool quitAskedMeanwhile();
 
     // Lets go of everything start-up made (the managers, builders and listeners), so that none
     // of it reacts any more; what they hold of the application is let go of with them.
@@ -229,7 +244,7 @@ private:
     zebTypes::tPointer<zebUI::cOptionPaneErrorListener> mErrorAlertListener;
     zebTypes::tPointer<zebUtilities::cErrorFilter> mErrorFilter;
     zebTypes::tPointer<zebUtilities::cPreferenceUpdater> mPreferenceUpdater;
-    zebTypes::tPointer<const zebUI::cApplicationEvent> mPendingApplicationEvent;
+    zebTypes::tPointer<zebCore::cArrayList<const zebUI::cApplicationEvent*>> mPendingApplicationEvents;
     zebTypes::tPointer<cDevelopment> mDevelopment;
 };
 

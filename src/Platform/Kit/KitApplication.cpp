@@ -256,6 +256,10 @@ long KitApplication::runModalSession(const std::function<void(const ModalStop& s
     ModalStop stop = [this, name](long code) { stopModalWithCode(name, code); };
     if (begin)
         begin(stop);
+    if (mModalSessionsEndAtOnce && !session->stopped) {
+        closeModalSessions();
+        stop(KitModalResponse::ABORT);
+    }
     // Posted calls and hand-offs go on in the modal mode; timers of the default mode wait.
     while (!session->stopped)
         RunLoop::main().runUntil([&] { return session->stopped; }, std::chrono::hours(1), RunLoopMode::MODAL);

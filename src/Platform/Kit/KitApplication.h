@@ -144,6 +144,11 @@ public:
     // shows for it. Stops at a session that does not end so at once, which stays; answers
     // whether none waits any more.
     bool closeModalSessions();
+    // While set (a program's end, once nothing may be asked any more), a modal session that
+    // begins ends at once as its dialog's close ends it, or is aborted when its dialog keeps
+    // its close: no dialog waits for an answer then.
+    void setModalSessionsEndAtOnce(bool atOnce) { mModalSessionsEndAtOnce = atOnce; }
+    bool modalSessionsEndAtOnce() const { return mModalSessionsEndAtOnce; }
 
     // The main menu and its special menus.
     const std::shared_ptr<KitMenu>& mainMenu() const { return mMainMenu; }
@@ -207,6 +212,7 @@ private:
     bool mModalDialogDisplayed = false;
     KitApplicationDelegate* mDelegate = nullptr;
     bool mFinishedLaunching = false;
+    bool mModalSessionsEndAtOnce = false;
     EventHook mEventHook;
     std::vector<std::shared_ptr<Session>> mSessions;
     std::shared_ptr<KitMenu> mMainMenu;

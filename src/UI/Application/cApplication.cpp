@@ -10,7 +10,9 @@
 #include "Core/Application/cNativeApplication.h"
 #include "Core/Application/cProgress.h"
 #include "Core/Collections/cArrayList.h"
+#include "Platform/Kit/KitApplication.h"
 #include "Platform/LocalChannel.h"
+#include "Platform/QuitSignals.h"
 #include "Platform/RunLoop.h"
 #include "UI/Application/cApplicationEvent.h"
 #include "UI/Application/cDefaultNativeApplication.h"
@@ -120,6 +122,20 @@ bool cApplication::setInitializationThread(zebCore::cThread* thread)
         thread->addThreadEventListener(mThreadListener.get());
     }
     return true;
+}
+
+bool cApplication::awaitInitializationEnd(std::chrono::milliseconds limit)
+{
+    zebTypes::tPointer<zebCore::cThread> thread(mInitializationThread.get());
+    if (!thread)
+        return true;
+    thread->requestStop();
+    zebPlatform::KitApplication& kit = zebPlatform::KitApplication::shared();
+    const bool atOnce = kit.modalSessionsEndAtOnce();
+    kit.setModalSessionsEndAtOnce(true);
+    const bool ended = zebPlatform::RunLoop::main().runUntil([this] { return !mInitializationThread; }, limit);
+    kit.setModalSessionsEndAtOnce(atOnce);
+    return ended;
 }
 
 void cApplication::fireApplicationEvent(const cApplicationEvent* event)
@@ -273,6 +289,9 @@ std::atomic<long long> gInstanceWaitOverride{0};
 void takeInstance(const std::vector<std::string>& texts, const std::string& startupNotification, bool waiting,
                   const zebPlatform::LocalChannelReply& reply)
 {
+    // A quit asked meanwhile comes first: a flood of starts must not hold it back, each
+    // coming to the front through the display.
+    zebPlatform::serveQuitSignals();
     cApplication* application = cApplication::getInstance();
     if (application == nullptr || application->getQuitRequested()->get()) {
         reply.send(applicationInstances::QUITTING);

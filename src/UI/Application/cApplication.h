@@ -98,6 +98,12 @@ public:
     zebCore::cBoolean* getQuitCancelable() const { return mQuitCancelable.get(); }
     zebCore::cThread* getInitializationThread() const { return mInitializationThread.get(); }
     bool setInitializationThread(zebCore::cThread* thread);
+    // At the end of the run (a quit asked while the program starts): the initialization
+    // thread is told to stop and the main loop serves it until its end has been delivered, so
+    // that what its pools held of the program goes on the main thread, with the events held
+    // back for it. No dialog begun meanwhile waits for an answer. Whether it ended within the
+    // limit (true without one). The main thread.
+    bool awaitInitializationEnd(std::chrono::milliseconds limit);
 
     // The one entry for application events: held back while the initialization thread runs,
     // else delivered (APPLICATION_INITIALIZED first completing the native application).

@@ -96,6 +96,12 @@ const zebCore::cExitStatus* cDefaultNativeApplication::exit()
     application->ensureMainMenu();
     createApplicationMenu();
     application->run();
+    // A quit asked while the program started: its start's thread goes first, so that the
+    // program ends here, on the main thread. One that does not end in time keeps the program
+    // (the process ends without it) rather than end it on that thread.
+    if (cApplication* program = cApplication::getInstance();
+        program != nullptr && !program->awaitInitializationEnd(INITIALIZATION_END_WAIT))
+        program->retain();
     mEventLoopPool.reset();
     application->setDelegate(nullptr);
     return zebCore::cDefaultNativeApplication::exit();

@@ -88,6 +88,21 @@ protected:
             reset();
         }
     }
+
+    // The events waiting for the main window, each as its type and arguments.
+    std::vector<std::string> pendingEvents() const
+    {
+        std::vector<std::string> described;
+        zebCore::cArrayList<const zebUI::cApplicationEvent*>* events = application->getPendingApplicationEvents();
+        for (int i = 0; events != nullptr && i < events->size(); ++i) {
+            std::string line = events->get(i)->getType()->getName()->toStdString();
+            if (zebCore::cList<zebCore::cString*>* arguments = events->get(i)->getArguments())
+                for (int a = 0; a < arguments->size(); ++a)
+                    line += " " + arguments->get(a)->toStdString();
+            described.push_back(line);
+        }
+        return described;
+    }
 };
 
 std::string text(const zebCore::cObjectBase* object)
@@ -368,6 +383,8 @@ TEST_F(PelorinTest, ManagerSettersPublishTheirChangesButTheAnatomicalInfoManager
     }
 }
 
+// Events before the main window wait for it, each in the order they came, kept without the
+// application as their source (which they would keep alive); a plain later start leaves them.
 TEST_F(PelorinTest, EventsBeforeTheMainWindowWaitAndTheMainWindowFlagsNeedOne)
 {
     start();
@@ -377,9 +394,16 @@ TEST_F(PelorinTest, EventsBeforeTheMainWindowWaitAndTheMainWindowFlagsNeedOne)
         application, zebUI::cApplicationEventType::INSTANCE_OPENED, strings({"-url", "x-pln://heart"})));
     tPointer<zebUI::cApplicationEvent> second(new zebUI::cApplicationEvent(
         application, zebUI::cApplicationEventType::REGISTERED_FILE_OPENED, zebCore::cString("/tmp/Heart.zlp")));
+    tPointer<zebUI::cApplicationEvent> plain(new zebUI::cApplicationEvent(
+        application, zebUI::cApplicationEventType::INSTANCE_OPENED, strings({"pelorin"})));
+    const std::vector<std::string> waiting{"instance opened -url x-pln://heart", "registered file opened /tmp/Heart.zlp"};
     application->applicationEventOccurred(first);
     application->applicationEventOccurred(second);
-    EXPECT_EQ(application->getPendingApplicationEvent(), second.get());
+    application->applicationEventOccurred(plain);
+    EXPECT_EQ(pendingEvents(), waiting);
+    ASSERT_NE(application->getPendingApplicationEvent(), nullptr);
+    EXPECT_EQ(application->getPendingApplicationEvent()->getType(), zebUI::cApplicationEventType::REGISTERED_FILE_OPENED.get());
+    EXPECT_EQ(application->getPendingApplicationEvent()->getSource(), nullptr);
 
     tPointer<zebUI::cFrame> window(new zebUI::cFrame(zebCore::cString("Main")));
     windowTest::setBounds(window, 20, 20, 600, 400);
@@ -394,8 +418,12 @@ TEST_F(PelorinTest, EventsBeforeTheMainWindowWaitAndTheMainWindowFlagsNeedOne)
     tPointer<zebUI::cApplicationEvent> later(new zebUI::cApplicationEvent(
         application, zebUI::cApplicationEventType::INSTANCE_OPENED, strings({"-debug", "-url", "x-pln://lung"})));
     application->applicationEventOccurred(later);
-    EXPECT_EQ(application->getPendingApplicationEvent(), second.get());
+    EXPECT_EQ(pendingEvents(), waiting);
     EXPECT_FALSE(features->getFeature(cFeatureType::DEBUG_OPTIONS)->get());
+    // Taken once the main window stands: none waits any more.
+    application->takeHandedEvents();
+    EXPECT_EQ(application->getPendingApplicationEvent(), nullptr);
+    EXPECT_EQ(pendingEvents(), std::vector<std::string>{});
     application->setMainWindowVisible(false);
     application->setMainWindowDisplayable(false);
     cFeatures::setInstance(nullptr);

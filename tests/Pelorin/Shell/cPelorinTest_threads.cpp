@@ -1,26 +1,36 @@
 // The program's end as a user asks for it: closing the main window, at each moment of the end of
 // start-up, ends the event loop the program runs, also when the close comes while the loop runs
-// nested (a page's answer awaited).
+// nested (a page's answer awaited); a quit asked at each step of the start ends it there.
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "Core/Application/cExitStatus.h"
 #include "Core/Application/cNativeApplication.h"
 #include "Core/Events/cEventListener.h"
 #include "Core/Values/cBoolean.h"
+#include "Platform/Kit/KitAlert.h"
+#include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitInput.h"
+#include "Platform/Kit/KitWindow.h"
+#include "Platform/LocalChannel.h"
 #include "Platform/RunLoop.h"
 #include "Pelorin/support/PelorinTestSupport.h"
 #include "UI/Application/cApplication.h"
 #include "UI/Windows/cNativeWindow.h"
+#include "Utilities/Preferences/cPreferences.h"
 
 using namespace std::chrono_literals;
 using zebTypes::tPointer;
@@ -171,5 +181,158 @@ TEST_F(PelorinQuitTest, ClosingTheMainWindowEndsTheEventLoopAtEachMomentOfTheEnd
         if (shownWindow != nullptr)
             shownWindow->getDisplayable()->removePropertyChangeListener(shown);
         reset();
+    }
+}
+
+namespace pelorinQuitTest {
+
+// Until the flag is cleared, each modal window that comes up is noted by title, and `then` is
+// called with it once.
+std::shared_ptr<bool> watchModalWindows(std::vector<std::string>& titles,
+                                        std::function<void(zebPlatform::KitWindow&)> then)
+{
+    auto watching = std::make_shared<bool>(true);
+    auto last = std::make_shared<zebPlatform::KitWindow*>(nullptr);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [watching, last, poll, &titles, then = std::move(then)] {
+        if (!*watching) {
+            *poll = nullptr;
+            return;
+        }
+        zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
+        if (window != nullptr && window != *last) {
+            *last = window;
+            titles.push_back(window->title());
+            if (then)
+                then(*window);
+        }
+        zebPlatform::RunLoop::main().post(*poll);
+    };
+    zebPlatform::RunLoop::main().post(*poll);
+    return watching;
+}
+
+} // namespace pelorinQuitTest
+
+// A quit asked at a step of the start (what a signal does, from the main loop: quitAsked) ends
+// the start there, with the quit's status at that step: no later step runs and nothing further
+// shows, the event loop ends at once, and the start's thread, where it ran, has ended first.
+TEST_F(PelorinQuitTest, AQuitAskedAtEachStepOfTheStartEndsItThere)
+{
+    const std::string lockPath =
+        zebPlatform::getLocalChannelFolder() + Pelorin::cPelorin::INSTANCE_ENDPOINT + ".lock";
+    const auto quit = [this] { application->quitAsked(); };
+    struct Case
+    {
+        const char* name;
+        std::vector<const char*> arguments;
+        // Sets the step up (the documents confirmed or not, an alert's answer).
+        std::function<void()> prepare;
+        // Asks the quit at a modal window of the start (the agreement, what's new), when given.
+        std::function<bool(const std::string& title, int index)> quitsAtWindow;
+        const zebCore::cExitStatus* runStatus;
+        // Whether the main window was made displayable, and the modal windows seen.
+        bool mainWindowShown;
+        std::size_t modalWindows;
+        std::size_t alerts;
+    };
+    const Case cases[] = {
+        {"at the alert of a name that cannot be taken",
+         {},
+         [&] {
+             ASSERT_EQ(::mkdir(lockPath.c_str(), 0700), 0);
+             confirmDocuments();
+             zebPlatform::KitScriptedAnswers::Answer alert;
+             alert.during = quit;
+             alert.dismissed = true;
+             answers->push(alert);
+         },
+         {},
+         zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS.get(),
+         false,
+         0,
+         1},
+        {"at the agreement",
+         {},
+         [&] { zebUtilities::cPreferences::getApplicationPreferences()->setObject(zebCore::cString("EULAHash"), nullptr); },
+         [](const std::string&, int index) { return index == 0; },
+         zebCore::cExitStatus::ZEB_EXIT_CANCEL.get(), false, 1, 0},
+        {"while the start's thread works", {}, [&] { confirmDocuments(); }, {},
+         zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get(), false, 0, 0},
+        {"at a question of the start",
+         {"-url", "http://127.0.0.1:9/lesson.zlp"},
+         [&] {
+             confirmDocuments();
+             zebUtilities::cPreferences::getApplicationPreferences()->setObject(zebCore::cString("WhatsNewHash"), nullptr);
+             // The quit closes the question as its close does (on screen, the presenter's dialog).
+             zebPlatform::KitScriptedAnswers::Answer question;
+             question.during = quit;
+             question.dismissed = true;
+             answers->push(question);
+         },
+         {},
+         zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get(),
+         true,
+         0,
+         1},
+        {"at what's new",
+         {},
+         [&] {
+             confirmDocuments();
+             zebUtilities::cPreferences::getApplicationPreferences()->setObject(zebCore::cString("WhatsNewHash"), nullptr);
+         },
+         [](const std::string&, int index) { return index == 0; },
+         zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get(),
+         true,
+         1,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.arguments);
+        if (c.prepare)
+            c.prepare();
+        const std::size_t alertsBefore = answers->shown().size();
+        std::vector<std::string> modal;
+        int seen = 0;
+        const std::shared_ptr<bool> watching = pelorinQuitTest::watchModalWindows(modal, [&](zebPlatform::KitWindow&) {
+            if (c.quitsAtWindow && c.quitsAtWindow("", seen))
+                quit();
+            ++seen;
+        });
+        bool mainWindowShown = false;
+        tPointer<pelorinQuitTest::cTurnsTrue> shown(new pelorinQuitTest::cTurnsTrue([&] { mainWindowShown = true; }));
+        tPointer<pelorinQuitTest::cMainWindowWatch> watch(new pelorinQuitTest::cMainWindowWatch(shown));
+        application->addPropertyChangeListener(watch);
+        const zebCore::cExitStatus* status = application->run();
+        EXPECT_EQ(status, c.runStatus);
+        if (status == zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get()) {
+            // The start's thread is at work now: the quit comes before its end.
+            if (std::string(c.name) == "while the start's thread works")
+                quit();
+            pelorinQuitTest::cWatchdog watchdog(20s);
+            status = zebCore::cNativeApplication::getInstance()->exit();
+            EXPECT_FALSE(watchdog.fired()) << "the program went on running after its quit";
+            EXPECT_EQ(status->getValue(), 0);
+            EXPECT_EQ(application->getInitializationThread(), nullptr) << "the program ended before its start's thread";
+        } else {
+            EXPECT_TRUE(application->getAboutWindow() == nullptr || !application->getAboutWindow()->getVisible()->get())
+                << "the splash came after the quit";
+            EXPECT_EQ(application->getInitializer() != nullptr ? application->getInitializer()->getThread() : nullptr,
+                      nullptr);
+        }
+        *watching = false;
+        EXPECT_TRUE(application->getQuitRequested()->get());
+        EXPECT_FALSE(application->isListeningForInstances());
+        EXPECT_EQ(mainWindowShown, c.mainWindowShown);
+        EXPECT_EQ(modal.size(), c.modalWindows) << (modal.empty() ? "" : modal.back());
+        EXPECT_EQ(answers->shown().size() - alertsBefore, c.alerts)
+            << "an alert came after the quit: " << answers->shown().back().informativeText;
+        application->removePropertyChangeListener(watch);
+        if (application->getMainWindow() != nullptr)
+            application->getMainWindow()->getDisplayable()->removePropertyChangeListener(shown);
+        reset();
+        std::error_code ignored;
+        std::filesystem::remove(lockPath, ignored);
     }
 }
