@@ -90,6 +90,7 @@ public:
     bool running() const { return display != nullptr; }
     int width() const { return DisplayWidth(display, DefaultScreen(display)); }
     int height() const { return DisplayHeight(display, DefaultScreen(display)); }
+    pid_t serverPid() const { return mServer.serverPid(); }
 
     std::string name;
     Display* display = nullptr;

@@ -81,6 +81,9 @@ public:
 
     bool running() const { return mPid != 0; }
     const std::string& display() const { return mDisplay; }
+    // The server's process (0 when it did not start): a test stops it for a while to hold its
+    // clients where they wait for it.
+    pid_t serverPid() const { return mPid; }
     // Whether a window manager runs on the screen.
     bool managed() const { return mWindowManager != 0; }
 

@@ -1,0 +1,315 @@
+// A quit asked while Pelorin starts (a logout, a terminal's close: SIGTERM, SIGHUP, SIGINT) ends
+// it at once at each step of its first start, each in a process of its own: before the
+// agreement (the screen held where the program waits for it), at an alert shown before the event
+// loop, at the agreement, while the start's thread works (held where it reads the lessons), at a
+// question of the start and at the what's-new page. Nothing further shows, nothing is left in the
+// user's folders, the status is the quit's at that step, and the program ends whole (no abort,
+// no thread left behind). And a lesson archive a later start hands over while the first start's
+// agreement stands asks its question once the main window stands, and is installed.
+
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "EndToEnd/support/Journey.h"
+#include "EndToEnd/support/UserSession.h"
+#include "support/QuitSignals.h"
+
+namespace quitDuringStart {
+
+using namespace endToEnd;
+
+// How long a quit may take, from the signal to the process's end.
+constexpr std::chrono::seconds START_QUIT_WAIT{10};
+
+const char* const START_AGREEMENT_TITLE = "License Agreement";
+const char* const START_WHATS_NEW_TITLE = "What's New in Pelorin";
+// The headline of the program's alerts and questions, their dialogs' title.
+const char* const START_ALERT_TITLE = "Pelorin";
+
+// The sockets under the folder, by path.
+std::vector<std::string> socketsLeftIn(const std::string& folder)
+{
+    std::vector<std::string> found;
+    std::error_code failed;
+    for (auto it = fs::recursive_directory_iterator(folder, failed); it != fs::recursive_directory_iterator();
+         it.increment(failed))
+        if (it->is_socket(failed))
+            found.push_back(it->path().string());
+    return found;
+}
+
+// Whether the process has taken the signal (it is among those it catches).
+bool takesSignal(pid_t process, int signal)
+{
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("SigCgt:", 0) == 0)
+            return ((std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1) != 0;
+    return false;
+}
+
+// What the start holds at each step, and how the test brings it there.
+enum class Step
+{
+    BEFORE_THE_AGREEMENT,
+    AT_AN_ALERT_BEFORE_THE_LOOP,
+    AT_THE_AGREEMENT,
+    WHILE_THE_START_WORKS,
+    AT_A_QUESTION_OF_THE_START,
+    AT_WHATS_NEW,
+};
+
+class QuitDuringStartSmoke : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(screen.running()) << "Xvfb did not start";
+        ASSERT_TRUE(gtkTest::windowManagerRuns(screen.display)) << "no window manager runs";
+    }
+
+    // Waits for a window of the title (not the main window, which bears the headline too), noting
+    // every window seen; false (and a failure naming it) when it does not come.
+    bool awaitWindow(cProgram& pelorin, const std::string& title, sShownWindow& window, sSeen& seen)
+    {
+        if (waitForWindow(
+                screen.display, [&](const sShownWindow& w) { return w.title == title && !isMainWindow(w); }, window, seen,
+                &pelorin))
+            return true;
+        ADD_FAILURE() << "\"" << title << "\" did not show:\n" << seen.list() << pelorin.said();
+        return false;
+    }
+    // Return in the agreement, once it shows.
+    bool accept(cProgram& pelorin, sSeen& seen)
+    {
+        sShownWindow agreement;
+        if (!awaitWindow(pelorin, START_AGREEMENT_TITLE, agreement, seen))
+            return false;
+        pressIn(screen.display, agreement, {XK_Return});
+        return true;
+    }
+
+    cScreen screen;
+};
+
+} // namespace quitDuringStart
+
+using namespace quitDuringStart;
+
+TEST_F(QuitDuringStartSmoke, AQuitAtEachStepOfAStartEndsItThereAndLeavesNothing)
+{
+    const struct
+    {
+        const char* name;
+        Step step;
+        int signal;
+        // The start's status: the agreement's is its cancel's, as declined.
+        int status;
+    } cases[] = {
+        {"before the agreement", Step::BEFORE_THE_AGREEMENT, SIGTERM, 0},
+        {"at an alert before the event loop", Step::AT_AN_ALERT_BEFORE_THE_LOOP, SIGTERM, 0},
+        {"at the agreement", Step::AT_THE_AGREEMENT, SIGHUP, 2},
+        {"while the start's thread works", Step::WHILE_THE_START_WORKS, SIGHUP, 0},
+        {"at a question of the start", Step::AT_A_QUESTION_OF_THE_START, SIGTERM, 0},
+        {"at what's new", Step::AT_WHATS_NEW, SIGINT, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cHome home;
+        ASSERT_FALSE(home.path.empty());
+        const std::string lock = home.path + "/.run/pelorin/pelorinInstance.lock";
+        const std::string lessons = home.dataFolder() + "/Lessons/Lessons.xml";
+        std::vector<std::string> arguments;
+        if (c.step == Step::AT_AN_ALERT_BEFORE_THE_LOOP) {
+            fs::create_directories(lock);
+            fs::permissions(fs::path(lock).parent_path(), fs::perms::owner_all);
+        }
+        if (c.step == Step::WHILE_THE_START_WORKS) {
+            // The start's thread reads the installed lessons: it waits there until the test writes.
+            fs::create_directories(fs::path(lessons).parent_path());
+            ASSERT_EQ(::mkfifo(lessons.c_str(), 0600), 0);
+        }
+        if (c.step == Step::AT_A_QUESTION_OF_THE_START)
+            arguments = {"-url", "http://127.0.0.1:9/lesson.zlp"};
+        // Before the agreement: the program waits for the screen, which is held, once it takes
+        // the signals.
+        const bool held = c.step == Step::BEFORE_THE_AGREEMENT;
+        if (held) {
+            ASSERT_EQ(::kill(screen.serverPid(), SIGSTOP), 0);
+        }
+        cProgram pelorin(pelorinProgram(), home, screen.name, arguments);
+        ASSERT_TRUE(pelorin.started());
+        sSeen seen;
+        std::thread writer;
+        std::atomic<bool> written{false};
+        switch (c.step) {
+        case Step::BEFORE_THE_AGREEMENT: {
+            // Taken signals go back to their defaults once one came: looked at before it comes.
+            const bool taken = gtkTest::waitOnMainLoop(
+                [&] { return takesSignal(pelorin.pid(), c.signal) || pelorin.hasEnded(); }, gtkTest::PROGRAM_START_WAIT);
+            const bool ended = pelorin.hasEnded();
+            if (taken && !ended)
+                ::kill(pelorin.pid(), c.signal);
+            ::kill(screen.serverPid(), SIGCONT);
+            ASSERT_TRUE(taken && !ended) << "the program took no quit signal" << pelorin.said();
+            break;
+        }
+        case Step::AT_AN_ALERT_BEFORE_THE_LOOP: {
+            sShownWindow alert;
+            ASSERT_TRUE(awaitWindow(pelorin, START_ALERT_TITLE, alert, seen));
+            ::kill(pelorin.pid(), c.signal);
+            break;
+        }
+        case Step::AT_THE_AGREEMENT: {
+            sShownWindow agreement;
+            ASSERT_TRUE(awaitWindow(pelorin, START_AGREEMENT_TITLE, agreement, seen));
+            ::kill(pelorin.pid(), c.signal);
+            break;
+        }
+        case Step::WHILE_THE_START_WORKS: {
+            ASSERT_TRUE(accept(pelorin, seen));
+            // The splash: the start's thread is at work.
+            sShownWindow splash;
+            ASSERT_TRUE(waitForWindow(screen.display, [](const sShownWindow& w) { return w.width == 600 && w.height == 400; },
+                                      splash, seen, &pelorin))
+                << "no splash came:\n" << seen.list() << pelorin.said();
+            ::kill(pelorin.pid(), c.signal);
+            // The lessons given once the quit was asked, whenever the thread reads them (a
+            // thread told to stop before it does never opens them).
+            writer = std::thread([&] {
+                const auto until = std::chrono::steady_clock::now() + START_QUIT_WAIT;
+                while (std::chrono::steady_clock::now() < until && !written) {
+                    const int end = ::open(lessons.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                    if (end >= 0) {
+                        const std::string none = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Preferences "
+                                                 "property=\"preferences\"><ArrayList property=\"lesson "
+                                                 "descriptors\"/></Preferences>\n";
+                        [[maybe_unused]] const ssize_t put = ::write(end, none.data(), none.size());
+                        ::close(end);
+                        written = true;
+                    } else {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    }
+                }
+            });
+            break;
+        }
+        case Step::AT_A_QUESTION_OF_THE_START: {
+            ASSERT_TRUE(accept(pelorin, seen));
+            sShownWindow question;
+            ASSERT_TRUE(awaitWindow(pelorin, START_ALERT_TITLE, question, seen));
+            ::kill(pelorin.pid(), c.signal);
+            break;
+        }
+        case Step::AT_WHATS_NEW: {
+            ASSERT_TRUE(accept(pelorin, seen));
+            sShownWindow news;
+            ASSERT_TRUE(awaitWindow(pelorin, START_WHATS_NEW_TITLE, news, seen));
+            ::kill(pelorin.pid(), c.signal);
+            break;
+        }
+        }
+        // What shows until the end: no window that was not there already.
+        std::vector<Window> standing;
+        for (const sShownWindow& w : shownWindows(screen.display))
+            standing.push_back(w.id);
+        sSeen later;
+        gtkTest::waitOnMainLoop(
+            [&] {
+                for (const sShownWindow& w : shownWindows(screen.display))
+                    if (std::find(standing.begin(), standing.end(), w.id) == standing.end())
+                        later.note(w);
+                return pelorin.hasEnded();
+            },
+            START_QUIT_WAIT);
+        const int status = pelorin.waitForExit(std::chrono::milliseconds(0));
+        written = true;
+        if (writer.joinable())
+            writer.join();
+        EXPECT_EQ(status, c.status) << "the quit did not end the start within " << START_QUIT_WAIT.count() << " s"
+                                    << keepScreen(screen.display, "quit-during-start") << pelorin.said();
+        EXPECT_EQ(pelorin.out(), std::to_string(c.status)) << pelorin.said();
+        EXPECT_EQ(pelorin.err().find("threads had not ended"), std::string::npos) << pelorin.said();
+        EXPECT_TRUE(later.windows.empty()) << "shown after the quit:\n" << later.list();
+        if (held) {
+            EXPECT_TRUE(seen.windows.empty()) << "shown before the quit:\n" << seen.list();
+        }
+        EXPECT_FALSE(later.saw(START_WHATS_NEW_TITLE) || (seen.saw(START_WHATS_NEW_TITLE) && c.step != Step::AT_WHATS_NEW))
+            << seen.list() << later.list();
+        EXPECT_EQ(socketsLeftIn(home.path), std::vector<std::string>{}) << "left in the user's folders";
+        // The agreement declined or never answered: nothing of it is kept.
+        if (c.step <= Step::AT_THE_AGREEMENT) {
+            EXPECT_EQ(readAll(home.preferences()).find("EULAHash"), std::string::npos);
+        }
+        // What the user put there stays.
+        if (c.step == Step::AT_AN_ALERT_BEFORE_THE_LOOP) {
+            EXPECT_TRUE(fs::is_directory(lock));
+        }
+        gtkTest::awaited("the program's windows gone", [&] { return shownWindows(screen.display).empty(); });
+    }
+}
+
+// A lesson archive handed over by a later start while the first start's agreement stands waits
+// for the main window: its question comes once it stands, and Yes installs it; Ctrl+Q then ends
+// Pelorin at once.
+TEST_F(QuitDuringStartSmoke, AnArchiveHandedAtTheAgreementIsAskedForOnceTheMainWindowStands)
+{
+    cHome home;
+    ASSERT_FALSE(home.path.empty());
+    const std::string archive = makeLessonArchive(home.path, "org.example.walk", "Walk");
+    ASSERT_FALSE(archive.empty()) << "zip made no archive";
+    cProgram pelorin(pelorinProgram(), home, screen.name);
+    sSeen seen;
+    sShownWindow agreement;
+    ASSERT_TRUE(awaitWindow(pelorin, START_AGREEMENT_TITLE, agreement, seen));
+    {
+        cProgram second(pelorinProgram(), home, screen.name, {"-url", "file://" + archive}, "second");
+        EXPECT_EQ(second.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << "the later start did not hand its link over"
+                                                                     << second.said();
+    }
+    pressIn(screen.display, agreement, {XK_Return});
+    // The question comes with the main window, before what's new.
+    sShownWindow question;
+    ASSERT_TRUE(awaitWindow(pelorin, START_ALERT_TITLE, question, seen)) << keepScreen(screen.display, "handed-at-agreement");
+    EXPECT_FALSE(seen.saw(START_WHATS_NEW_TITLE)) << seen.list();
+    pressIn(screen.display, question, {XK_Return});
+    EXPECT_TRUE(gtkTest::awaited("the handed lesson to be installed",
+                                 [&] {
+                                     return readAll(home.dataFolder() + "/Lessons/Lessons.xml").find("org.example.walk") !=
+                                            std::string::npos;
+                                 },
+                                 gtkTest::PROGRAM_WORK_WAIT))
+        << seen.list() << pelorin.said();
+    sShownWindow news;
+    ASSERT_TRUE(awaitWindow(pelorin, START_WHATS_NEW_TITLE, news, seen));
+    pressIn(screen.display, news, {XK_Return});
+    sShownWindow main;
+    ASSERT_TRUE(waitForWindow(screen.display, isMainWindow, main, seen, &pelorin)) << seen.list() << pelorin.said();
+    ASSERT_TRUE(pressInOnceAlone(screen.display, main, {XK_Control_L, XK_q}));
+    EXPECT_EQ(pelorin.waitForExit(START_QUIT_WAIT), 0) << keepScreen(screen.display, "handed-at-agreement") << pelorin.said();
+    EXPECT_EQ(pelorin.err().find("threads had not ended"), std::string::npos) << pelorin.said();
+    // One question: the archive was asked for once.
+    EXPECT_EQ(std::count_if(seen.windows.begin(), seen.windows.end(),
+                            [](const std::string& w) {
+                                return w.rfind(std::string(START_ALERT_TITLE) + " ", 0) == 0 &&
+                                       std::stoi(w.substr(w.rfind(' ') + 1)) < 600;
+                            }),
+              1)
+        << "one question:\n" << seen.list();
+}
