@@ -1,4 +1,4 @@
-#include "Platform/LocalChannelLock.h"
+#include "Platform/Channel/LocalChannelLock.h"
 
 #include <cctype>
 #include <cerrno>
@@ -15,7 +15,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include "Platform/LocalChannelInternal.h"
+#include "Platform/Channel/Internal/LocalChannelLock.h"
+#include "Platform/Channel/Internal/LocalChannelPlace.h"
 
 namespace zebPlatform {
 
