@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Platform/Channel/LocalChannelFolder.h"
@@ -34,6 +35,31 @@ bool addressIn(const std::string& folder, const std::string& name, sockaddr_un& 
 bool addressThrough(int folder, const std::string& name, sockaddr_un& address)
 {
     return isEndpointName(name) && toAddress("/proc/self/fd/" + std::to_string(folder) + "/" + name, address);
+}
+
+namespace {
+
+// Whether the folder open as `folder` is reached through /proc/self/fd: not where /proc is
+// missing (not mounted, or hidden under another file system).
+bool isReachedThroughProc(int folder)
+{
+    struct stat open{};
+    struct stat named{};
+    return ::fstat(folder, &open) == 0 && ::stat(("/proc/self/fd/" + std::to_string(folder)).c_str(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+} // namespace
+
+FolderAddress addressInFolder(int folder, const std::string& path, const std::string& name, uid_t user,
+                              sockaddr_un& address)
+{
+    if (isReachedThroughProc(folder))
+        return addressThrough(folder, name, address) ? FolderAddress::THROUGH_FOLDER : FolderAddress::NONE;
+    // In a folder that is this user's alone, the name by path is the folder's own entry.
+    if (user != ::geteuid())
+        return FolderAddress::NEEDS_PROC;
+    return addressIn(path, name, address) ? FolderAddress::BY_PATH : FolderAddress::NONE;
 }
 
 // A socket left by a process that ended refuses.

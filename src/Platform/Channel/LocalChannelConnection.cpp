@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include "Platform/Channel/Internal/LocalChannelFolder.h"
 #include "Platform/Channel/Internal/LocalChannelFrames.h"
 #include "Platform/Channel/Internal/LocalChannelIdentity.h"
+#include "Platform/Channel/Internal/LocalChannelPlace.h"
 #include "Platform/Channel/LocalChannelFrames.h"
 
 namespace zebPlatform {
@@ -57,6 +60,33 @@ int connectTo(const sockaddr_un& address, Deadline deadline = std::nullopt)
     return socket;
 }
 
+// A connection to the endpoint of that name in the folder (which ends with "/"), its peer
+// trusted; -1 when none. The folder is opened once, a link at its name never followed, and the
+// endpoint reached through it as it was registered, under the file-system identity of the user
+// the process works for: a root process working for a user reaches only what that user could.
+// Only a socket counts at the name: a link there is not followed.
+int connectIn(const std::string& folder, const std::string& name, Deadline deadline)
+{
+    using namespace localChannelInternal;
+    const uid_t user = channelUser();
+    const UserFileIdentity identity(user);
+    if (!identity.isTaken())
+        return -1;
+    std::string reason;
+    const int opened = openChannelFolder(folder, user, reason);
+    if (opened < 0)
+        return -1;
+    sockaddr_un address{};
+    const FolderAddress reached = addressInFolder(opened, folder, name, user, address);
+    struct stat status{};
+    int socket = -1;
+    if ((reached == FolderAddress::THROUGH_FOLDER || reached == FolderAddress::BY_PATH) &&
+        ::fstatat(opened, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISSOCK(status.st_mode))
+        socket = connectTo(address, deadline);
+    ::close(opened);
+    return socket;
+}
+
 } // namespace
 
 LocalChannelConnection::LocalChannelConnection(int socket)
@@ -76,10 +106,7 @@ std::unique_ptr<LocalChannelConnection> LocalChannelConnection::connect(const st
     // A running program may have decided on another of the user's places than this one did (a
     // place that was another's then is free now): each is looked in, in order.
     for (const std::string& folder : localChannelInternal::foldersToLookIn()) {
-        sockaddr_un address{};
-        if (!localChannelInternal::addressIn(folder, name, address))
-            continue;
-        if (const int socket = connectTo(address, deadline); socket >= 0)
+        if (const int socket = connectIn(folder, name, deadline); socket >= 0)
             return std::unique_ptr<LocalChannelConnection>(new LocalChannelConnection(socket));
     }
     return nullptr;

@@ -141,7 +141,12 @@ bool hasTrustedPeer(int socket)
 
 bool isTrustedChannelPeer(unsigned int uid)
 {
-    return uid == ::geteuid() || uid == 0 || uid == localChannelInternal::channelUser();
+    // A process working for another user talks to that user's programs alone: an endpoint of
+    // root's is none of them, whatever the user puts at a peer's name.
+    const uid_t user = localChannelInternal::channelUser();
+    if (user != ::geteuid())
+        return uid == user;
+    return uid == user || uid == 0;
 }
 
 } // namespace zebPlatform

@@ -95,12 +95,4 @@ int openChannelFolder(const std::string& folder, uid_t user, std::string& reason
     return descriptor;
 }
 
-bool isReachedThroughProc(int folder)
-{
-    struct stat open{};
-    struct stat named{};
-    return ::fstat(folder, &open) == 0 && ::stat(("/proc/self/fd/" + std::to_string(folder)).c_str(), &named) == 0 &&
-           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
-}
-
 } // namespace zebPlatform::localChannelInternal

@@ -58,24 +58,20 @@ bool registerName(const std::string& folder, const std::string& name, uid_t user
             refusal.reason = place + " " + why;
         return false;
     };
-    sockaddr_un address{};
-    sockaddr_un privateAddress{};
     // Through the folder opened, whatever stands at its name meanwhile; where /proc is missing,
     // a process working for its own user binds by path, as the user's programs may.
-    // glibc changes a mode without following a link through /proc; without it, in a folder that
-    // is this user's alone, the name just bound is its own socket.
-    int modeFlags = AT_SYMLINK_NOFOLLOW;
-    if (isReachedThroughProc(done.folder)) {
-        if (!addressThrough(done.folder, name, address) || !addressThrough(done.folder, privateName, privateAddress))
-            return fail(path, "cannot be reached through its folder");
-    } else if (user != ::geteuid()) {
+    sockaddr_un address{};
+    sockaddr_un privateAddress{};
+    const FolderAddress reached = addressInFolder(done.folder, folder, name, user, address);
+    if (reached == FolderAddress::NEEDS_PROC)
         return fail(withoutSlash(folder), "cannot be reached safely without /proc, which a process working for " +
                                               ownerText(user) + " needs");
-    } else if (!toAddress(path, address) || !toAddress(folder + privateName, privateAddress)) {
+    if (reached == FolderAddress::NONE ||
+        addressInFolder(done.folder, folder, privateName, user, privateAddress) != reached)
         return fail(path, "cannot be reached through its folder");
-    } else {
-        modeFlags = 0;
-    }
+    // glibc changes a mode without following a link through /proc; without it, in a folder that
+    // is this user's alone, the name just bound is its own socket.
+    const int modeFlags = reached == FolderAddress::THROUGH_FOLDER ? AT_SYMLINK_NOFOLLOW : 0;
     // The name is taken under its lock, before a socket left by a process that ended is
     // replaced: two starts at once never both take it.
     done.nameLock = lockName(done.folder, lockFile, user, refusal, reason);

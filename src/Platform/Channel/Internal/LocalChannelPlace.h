@@ -42,8 +42,5 @@ std::string asFolder(const std::string& path);
 // its name never followed; for a process working for another user, only when it is that user's
 // alone. -1 otherwise, with the reason, naming the place.
 int openChannelFolder(const std::string& folder, uid_t user, std::string& reason);
-// Whether the folder open as `folder` is reached through /proc/self/fd, as the steps taken in
-// it reach it: not where /proc is missing (not mounted, or hidden under another file system).
-bool isReachedThroughProc(int folder);
 
 } // namespace zebPlatform::localChannelInternal
