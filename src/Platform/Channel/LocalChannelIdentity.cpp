@@ -78,10 +78,16 @@ UserGroups groupsOf(uid_t user)
 
 // The calling thread's supplementary groups. The kernel keeps them for each thread, whereas
 // glibc's setgroups sets every thread's (as POSIX asks of it): the system call itself changes
-// the calling thread's alone, so that the process's other threads keep root's meanwhile.
+// the calling thread's alone, so that the process's other threads keep root's meanwhile. On
+// 32-bit x86 and ARM the call of that name takes 16-bit groups: the 32-bit one is taken where
+// the architecture has it.
 bool setThreadGroups(const std::vector<gid_t>& groups)
 {
+#ifdef SYS_setgroups32
+    return ::syscall(SYS_setgroups32, groups.size(), groups.data()) == 0;
+#else
     return ::syscall(SYS_setgroups, groups.size(), groups.data()) == 0;
+#endif
 }
 
 std::vector<gid_t> threadGroups()
