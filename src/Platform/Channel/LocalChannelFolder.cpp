@@ -220,7 +220,7 @@ std::string describeRefusedSocketFolders(const std::vector<RefusedSocketFolder>&
     for (const RefusedSocketFolder& place : refused) {
         if (!text.empty())
             text += "; ";
-        text += place.path + " " + (place.reason.empty() ? "leaves no room for a socket's name" : place.reason);
+        text += localChannelInternal::printable(place.path) + " " + (place.reason.empty() ? "leaves no room for a socket's name" : place.reason);
     }
     return text;
 }

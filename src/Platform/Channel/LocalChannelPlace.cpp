@@ -8,8 +8,27 @@
 #include <unistd.h>
 
 #include "Platform/System.h"
+#include "Platform/UTF8.h"
 
 namespace zebPlatform::localChannelInternal {
+
+std::string printable(std::string_view text)
+{
+    std::string shown;
+    shown.reserve(text.size());
+    while (!text.empty()) {
+        char32_t code = 0;
+        const std::size_t length = decodeUTF8(text, code);
+        if (length == 0 || code < 0x20 || (code >= 0x7F && code <= 0x9F)) {
+            shown += '?';
+            text.remove_prefix(length == 0 ? 1 : length);
+        } else {
+            shown.append(text.substr(0, length));
+            text.remove_prefix(length);
+        }
+    }
+    return shown;
+}
 
 std::string errnoText()
 {
@@ -77,7 +96,7 @@ int openChannelFolder(const std::string& folder, uid_t user, std::string& reason
     if (descriptor < 0) {
         const std::string failure = errnoText();
         struct stat status{};
-        reason = path + " " +
+        reason = printable(path) + " " +
                  (::lstat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode) ? "is " + kindOwnedBy(status)
                                                                                   : "cannot be opened (" + failure + ")");
         return -1;
@@ -87,7 +106,7 @@ int openChannelFolder(const std::string& folder, uid_t user, std::string& reason
         const std::string refusal =
             ::fstat(descriptor, &status) == 0 ? refusalOfFolder(status, user) : "cannot be looked at (" + errnoText() + ")";
         if (!refusal.empty()) {
-            reason = path + " " + refusal;
+            reason = printable(path) + " " + refusal;
             ::close(descriptor);
             return -1;
         }

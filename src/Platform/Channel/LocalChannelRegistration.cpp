@@ -55,7 +55,7 @@ bool registerName(const std::string& folder, const std::string& name, uid_t user
         ::close(done.folder);
         done = Registration();
         if (!refusal.held)
-            refusal.reason = place + " " + why;
+            refusal.reason = printable(place) + " " + why;
         return false;
     };
     // Through the folder opened, whatever stands at its name meanwhile; where /proc is missing,

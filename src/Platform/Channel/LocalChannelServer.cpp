@@ -15,6 +15,7 @@
 #include "Platform/Channel/Internal/LocalChannelAddress.h"
 #include "Platform/Channel/Internal/LocalChannelFrames.h"
 #include "Platform/Channel/Internal/LocalChannelIdentity.h"
+#include "Platform/Channel/Internal/LocalChannelPlace.h"
 #include "Platform/Channel/Internal/LocalChannelRegistration.h"
 #include "Platform/Channel/LocalChannelFolder.h"
 #include "Platform/Channel/LocalChannelFrames.h"
@@ -25,6 +26,7 @@ namespace {
 
 using localChannelInternal::channelUser;
 using localChannelInternal::hasTrustedPeer;
+using localChannelInternal::printable;
 using localChannelInternal::putHeader;
 using localChannelInternal::writeFully;
 
@@ -292,8 +294,8 @@ std::unique_ptr<LocalChannelServer> LocalChannelServer::take(const std::string& 
     }
     sockaddr_un address{};
     if (!receiver || !localChannelInternal::addressIn(folder, name, address)) {
-        refusal.reason = "the channel between the programs cannot take the name \"" + name +
-                         "\": it is no plain name that fits its folder " + folder;
+        refusal.reason = "the channel between the programs cannot take the name \"" + printable(name) +
+                         "\": it is no plain name that fits its folder " + printable(folder);
         return nullptr;
     }
     const uid_t user = channelUser();
@@ -301,7 +303,8 @@ std::unique_ptr<LocalChannelServer> LocalChannelServer::take(const std::string& 
     // The file steps end here: the threads started below keep the process's identity.
     if (!localChannelInternal::registerName(folder, name, user, registration, refusal)) {
         if (!refusal.reason.empty())
-            refusal.reason = "the channel between the programs cannot take the name \"" + name + "\": " + refusal.reason;
+            refusal.reason =
+                "the channel between the programs cannot take the name \"" + printable(name) + "\": " + refusal.reason;
         return nullptr;
     }
     auto state = std::make_shared<State>();

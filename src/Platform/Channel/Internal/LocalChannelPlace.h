@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -10,6 +11,10 @@
 // Platform/Channel/LocalChannel.h.
 namespace zebPlatform::localChannelInternal {
 
+// A path or a name as the refusals show it, whoever chose it: UTF-8 with each control character
+// (U+0000-U+001F, U+007F-U+009F) and each byte of no valid sequence shown as '?', so that a
+// line stays one line and a terminal takes no escape from it.
+std::string printable(std::string_view text);
 // The system's words for errno as it is now.
 std::string errnoText();
 // A user as the refusals name them: "alice (uid 1001)", or "uid 12345" where the system knows
