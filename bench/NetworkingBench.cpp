@@ -36,7 +36,7 @@
 #include "Networking/IPC/cMessageInterProcessCommunicationHandler.h"
 #include "Networking/IPC/cNumberIPCObject.h"
 #include "Networking/support/LoopbackHTTPServer.h"
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 #include "Platform/NetworkSettings.h"
 #include "Platform/RunLoop.h"
 

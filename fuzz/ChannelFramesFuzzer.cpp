@@ -10,7 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannelFrames.h"
 
 namespace frame = zebPlatform::localChannelFrame;
 

@@ -23,7 +23,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 #include "UI/Application/cApplication.h"
 
 namespace frame = zebPlatform::localChannelFrame;

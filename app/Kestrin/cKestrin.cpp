@@ -36,7 +36,7 @@
 #include "Networking/IPC/cMessageInterProcessCommunicationHandler.h"
 #include "Networking/IPC/cNumberIPCObject.h"
 #include "Networking/IPC/cStringIPCObject.h"
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 #include "Platform/Process.h"
 #include "Platform/RunLoop.h"
 #include "Platform/System.h"

@@ -28,7 +28,7 @@
 
 #include "EndToEnd/support/Journey.h"
 #include "EndToEnd/support/UserSession.h"
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 
 namespace badStarts {
 

@@ -29,7 +29,7 @@
 #include "Networking/IPC/cMessageInterProcessCommunicationHandler.h"
 #include "Networking/IPC/cNumberIPCObject.h"
 #include "Networking/IPC/cStringIPCObject.h"
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 #include "Platform/support/ScopedVariable.h"
 #include "UI/Dialogs/cQuestionIPCObject.h"
 #include "support/QuitSignals.h"

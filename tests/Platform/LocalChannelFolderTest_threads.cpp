@@ -30,7 +30,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 #include "Platform/support/LocalChannelTestSupport.h"
 #include "Platform/support/ScopedVariable.h"
 #include "support/SocketSafeFolder.h"
@@ -227,6 +227,70 @@ TEST_F(LocalChannelPlacesTest, TheFolderNamedToStandForTmpIsTakenWhereItIsTheUse
     ScopedVariable tmp("TMPDIR", nullptr);
     zebPlatform::setSocketFolderLastRoot("");
     EXPECT_EQ(zebPlatform::getLocalChannelFolder(), (alone / own).string() + "/");
+}
+
+// --- paths shown ------------------------------------------------------------------------------
+
+// Paths holding what would split a line or reach a terminal as an escape, and each as the
+// channel's reasons show it: '?' for every control character and every byte of no UTF-8
+// sequence, as for the name of a process that holds a lock.
+const struct OddName
+{
+    const char* what;
+    std::string name;
+    std::string shown;
+} ODD_NAMES[] = {
+    {"a newline and an escape", "line\nbreak\x1b[2J", "line?break?[2J"},
+    {"a tab", "tab\tstop", "tab?stop"},
+    {"DEL", "del\x7f", "del?"},
+    {"a C1 control, a terminal's escape too", "c1\xc2\x9b" "2J", "c1?2J"},
+    {"a byte of no UTF-8 sequence", "stray\xff" "byte", "stray?byte"},
+    {"an overlong form", "over\xc0\xaf" "long", "over??long"},
+    {"letters beyond ASCII", "caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac", "caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac"},
+};
+
+// Something at the lock's name in the channel's folder under a runtime folder of such a path:
+// the refusal, which a start prints, names the path printable.
+TEST(LocalChannelShownPathsTest, TheLocksRefusalInARuntimeFolderOfAnOddPathShowsThePathPrintable)
+{
+    std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-shown-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path base = pattern;
+    ScopedVariable pkexec("PKEXEC_UID", nullptr);
+    for (const OddName& c : ODD_NAMES) {
+        SCOPED_TRACE(c.what);
+        const fs::path runtime = base / c.name;
+        ASSERT_TRUE(fs::create_directory(runtime));
+        fs::permissions(runtime, fs::perms::owner_all);
+        ScopedVariable xdg("XDG_RUNTIME_DIR", runtime.c_str());
+        zebPlatform::setLocalChannelFolder("");
+        ASSERT_EQ(zebPlatform::getLocalChannelFolder(), (runtime / "pelorin").string() + "/");
+        fs::create_directory(runtime / "pelorin" / "name.lock");
+        zebPlatform::LocalChannelRefusal refusal;
+        EXPECT_EQ(LocalChannelServer::listen(
+                      "name", [](Bytes&&, bool, const zebPlatform::LocalChannelReply&) { return std::optional<std::int32_t>(0); },
+                      &refusal),
+                  nullptr);
+        const std::string said = "the channel between the programs cannot take the name \"name\": " + base.string() + "/" +
+                                 c.shown + "/pelorin/name.lock is a folder owned by ";
+        EXPECT_EQ(refusal.reason.substr(0, said.size()), said);
+    }
+    zebPlatform::setLocalChannelFolder("");
+    std::error_code ignored;
+    fs::remove_all(base, ignored);
+}
+
+// The places refused for the channel's folder, as its reason names them.
+TEST(LocalChannelShownPathsTest, ThePlacesRefusedAreNamedPrintable)
+{
+    for (const OddName& c : ODD_NAMES) {
+        SCOPED_TRACE(c.what);
+        const std::vector<zebPlatform::RefusedSocketFolder> refused = {{"/tmp/" + c.name, "is a link owned by uid 1"},
+                                                                       {"/run/" + c.name, ""}};
+        EXPECT_EQ(zebPlatform::describeRefusedSocketFolders(refused), "/tmp/" + c.shown +
+                                                                          " is a link owned by uid 1; /run/" + c.shown +
+                                                                          " leaves no room for a socket's name");
+    }
 }
 
 } // namespace localChannelFolderTest

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannelLock.h"
 
 namespace localChannelLockTableTest {
 

@@ -32,7 +32,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 #include "Platform/support/LocalChannelTestSupport.h"
 #include "Platform/support/ScopedVariable.h"
 #include "Platform/support/ThisProgramAgain.h"

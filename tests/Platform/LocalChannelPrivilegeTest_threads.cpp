@@ -1,6 +1,7 @@
 // A root endpoint that works for a user (as one started through pkexec): the user's folder is
 // the user's to move away and replace by a link at any moment, yet root creates, changes and
-// removes nothing outside it, and what it leaves there for the user's programs is the user's.
+// removes nothing outside it, what it leaves there for the user's programs is the user's, and
+// its connections reach only the user's own endpoints.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -21,11 +23,13 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 #include "Platform/support/ScopedVariable.h"
 #include "support/FreshProcessDeathTests.h"
 #include "support/SocketSafeFolder.h"
@@ -34,6 +38,7 @@ namespace localChannelPrivilegeTest {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
+using zebPlatform::LocalChannelConnection;
 using zebPlatform::LocalChannelServer;
 
 // A user no process of this machine runs as.
@@ -227,6 +232,117 @@ TEST_F(LocalChannelPrivilegeTest, WhileTheUserExchangesTheFolderAndALinkTheEndpo
     EXPECT_EQ(others.size(), 4u) << "something was made beside the folders";
     // A calm start still listens.
     EXPECT_NE(listen(), nullptr) << listened << " of " << ROUNDS << " starts listened under the exchanges";
+}
+
+// --- connecting -------------------------------------------------------------------------------
+
+// A socket listening at the path, bound and listened to by a process of that user's (the
+// listener's credentials are its): its descriptor, which accepts without waiting; -1 when it
+// cannot be had.
+int listenAs(uid_t user, const fs::path& at)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (at.string().size() >= sizeof address.sun_path)
+        return -1;
+    std::strcpy(address.sun_path, at.c_str());
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listener < 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Async-signal-safe calls alone: the test's process has threads.
+        if (user != 0 && (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0))
+            ::_exit(1);
+        ::_exit(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                        ::listen(listener, 8) == 0
+                    ? 0
+                    : 2);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        ::close(listener);
+        return -1;
+    }
+    return listener;
+}
+
+// The bytes that reached the listener: every connection it has, read as far as it was sent.
+std::string bytesReaching(int listener)
+{
+    std::string reached;
+    for (int socket; (socket = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;) {
+        char bytes[256];
+        for (ssize_t got; (got = ::recv(socket, bytes, sizeof bytes, 0)) > 0;)
+            reached.append(bytes, static_cast<std::size_t>(got));
+        ::close(socket);
+    }
+    return reached;
+}
+
+// Root working for the user connects to the peer's name in the user's folder: it reaches the
+// user's own endpoint there, and nothing the user could not reach or that is not the user's, a
+// link at the peer's name or at the folder's never followed.
+TEST_F(LocalChannelPrivilegeTest, AConnectionReachesOnlyAnEndpointOfTheUsersAtThePeersNameInTheFolder)
+{
+    enum class Link
+    {
+        NONE,
+        AT_THE_NAME,
+        AT_THE_FOLDER,
+    };
+    const struct
+    {
+        const char* what;
+        uid_t listener;
+        fs::path at;
+        Link link;
+        bool reached;
+    } cases[] = {
+        {"a link at the peer's name to root's endpoint in a folder only root enters", 0, roots / "kestrinPeer",
+         Link::AT_THE_NAME, false},
+        {"a link at the folder's name to root's folder, root's endpoint at the peer's name", 0, roots / "kestrinPeer",
+         Link::AT_THE_FOLDER, false},
+        {"root's endpoint, open to all, at the peer's name", 0, channel / "kestrinPeer", Link::NONE, false},
+        {"a link at the peer's name to an endpoint of the user's beside the folder", USER, home / "kestrinPeer",
+         Link::AT_THE_NAME, false},
+        {"the user's endpoint at the peer's name", USER, channel / "kestrinPeer", Link::NONE, true},
+    };
+    // A one-way block of three bytes, as the installer sends a lesson's address.
+    const unsigned char block[] = {'u', 'r', 'l'};
+    const std::uint32_t header[] = {zebPlatform::localChannelFrame::ONE_WAY, sizeof block};
+    const std::string frame = std::string(reinterpret_cast<const char*>(header), sizeof header) + "url";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int listener = listenAs(c.listener, c.at);
+        ASSERT_GE(listener, 0) << "no endpoint listens at " << c.at;
+        if (c.listener == 0 && c.at.parent_path() == channel) {
+            ASSERT_EQ(::chmod(c.at.c_str(), 0777), 0);
+        }
+        if (c.link == Link::AT_THE_NAME)
+            fs::create_symlink(c.at, channel / "kestrinPeer");
+        if (c.link == Link::AT_THE_FOLDER) {
+            ASSERT_TRUE(exchange());
+        }
+        std::unique_ptr<LocalChannelConnection> connection = LocalChannelConnection::connect("kestrinPeer");
+        if (connection) {
+            EXPECT_TRUE(connection->send(block, sizeof block));
+        }
+        EXPECT_EQ(connection != nullptr, c.reached);
+        connection.reset();
+        const std::string reached = bytesReaching(listener);
+        if (c.reached) {
+            EXPECT_EQ(reached, frame) << "the user's endpoint did not get the block";
+        } else {
+            EXPECT_EQ(reached.size(), 0u) << "an endpoint the user could not reach, or not the user's, got "
+                                          << reached.size() << " bytes";
+        }
+        ::close(listener);
+        putFolderBack();
+        std::error_code ignored;
+        fs::remove(c.at, ignored);
+        fs::remove(channel / "kestrinPeer", ignored);
+    }
 }
 
 // --- the user's group -------------------------------------------------------------------------

@@ -33,7 +33,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 #include "Platform/support/LocalChannelTestSupport.h"
 #include "Platform/support/ScopedVariable.h"
 #include "support/FreshProcessDeathTests.h"
@@ -496,16 +496,31 @@ TEST_F(LocalChannelTest, AReceiverMayCloseItsOwnEndpoint)
     EXPECT_FALSE(LocalChannelConnection::connect("self"));
 }
 
-TEST(LocalChannelPeerTest, PeersOfTheSameUserAndRootAreTrusted)
+// A process working for its own user trusts that user and root; root working for the user who
+// started it (through pkexec) trusts that user alone, not root.
+TEST(LocalChannelPeerTest, PeersOfTheUserTheProcessWorksForAreTrusted)
 {
-    ScopedVariable pkexec("PKEXEC_UID", nullptr);
-    EXPECT_TRUE(zebPlatform::isTrustedChannelPeer(::geteuid()));
-    EXPECT_TRUE(zebPlatform::isTrustedChannelPeer(0));
-    EXPECT_FALSE(zebPlatform::isTrustedChannelPeer(::geteuid() + 4321));
-    if (::geteuid() == 0) {
-        ScopedVariable started("PKEXEC_UID", "4321");
-        EXPECT_TRUE(zebPlatform::isTrustedChannelPeer(4321));
-        EXPECT_FALSE(zebPlatform::isTrustedChannelPeer(4322));
+    const uid_t self = ::geteuid();
+    const struct
+    {
+        const char* what;
+        const char* starter;
+        uid_t peer;
+        bool trusted;
+    } cases[] = {
+        {"its own user", nullptr, self, true},
+        {"root", nullptr, 0, true},
+        {"another user", nullptr, self + 4321, false},
+        {"root working for a user: that user", "4321", 4321, true},
+        {"root working for a user: another", "4321", 4322, false},
+        {"root working for a user: root", "4321", 0, false},
+    };
+    for (const auto& c : cases) {
+        if (c.starter != nullptr && self != 0)
+            continue; // only root works for the user who started it
+        SCOPED_TRACE(c.what);
+        ScopedVariable pkexec("PKEXEC_UID", c.starter);
+        EXPECT_EQ(zebPlatform::isTrustedChannelPeer(c.peer), c.trusted);
     }
 }
 

@@ -30,7 +30,7 @@
 #include "UI/Dialogs/cUserOptionType.h"
 #include "UI/HTML/cHTMLPane.h"
 #include "UI/HTML/cNativeHTMLPane.h"
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 #include "UI/Menus/cActionEventProducerStore.h"
 #include "Utilities/Preferences/cPreferences.h"
 

@@ -8,7 +8,7 @@
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/Lessons/cOrganizeLessonsDialog.h"
 #include "Pelorin/Shell/cPelorinError.h"
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 #include "UI/Dialogs/cQuestionIPCObject.h"
 
 namespace Pelorin {

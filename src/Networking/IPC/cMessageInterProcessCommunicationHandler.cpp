@@ -11,7 +11,7 @@
 
 #include "Networking/IPC/cInterProcessCommunicationData.h"
 #include "Networking/IPC/cVendedInterProcessCommunicationData.h"
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 
 namespace zebIO {
 

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 #include "Platform/RunLoop.h"
 
 namespace zebIO {

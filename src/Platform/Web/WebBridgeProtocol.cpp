@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "Platform/UTF8.h"
+
 namespace zebPlatform::WebBridge {
 
 namespace {
@@ -350,40 +352,10 @@ std::optional<std::string> FrameReader::next()
 
 bool isUTF8(std::string_view text)
 {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n) {
-        const auto c = std::uint8_t(text[i]);
-        std::size_t extra;
-        std::uint32_t code;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            code = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            code = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            code = c & 0x07;
-        } else {
+    char32_t code = 0;
+    for (std::size_t length; !text.empty(); text.remove_prefix(length))
+        if ((length = decodeUTF8(text, code)) == 0)
             return false;
-        }
-        if (n - i <= extra)
-            return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto d = std::uint8_t(text[i + k]);
-            if ((d & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (d & 0x3F);
-        }
-        static const std::uint32_t least[] = {0, 0x80, 0x800, 0x10000};
-        if (code < least[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += extra + 1;
-    }
     return true;
 }
 

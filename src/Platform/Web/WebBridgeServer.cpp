@@ -12,9 +12,9 @@
 #include <cstring>
 #include <random>
 
+#include "Platform/Channel/LocalChannel.h"
 #include "Platform/RunLoop.h"
 #include "Platform/RunLoopBackend.h"
-#include "Platform/LocalChannel.h"
 #include "Platform/Web/WebBridgeSocket.h"
 
 namespace zebPlatform {

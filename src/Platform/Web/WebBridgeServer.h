@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 #include "Platform/Web/WebBridgeProtocol.h"
 
 namespace zebPlatform {

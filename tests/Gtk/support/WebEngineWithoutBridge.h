@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
+#include "Platform/Channel/LocalChannel.h"
 #include "Platform/Gtk/GtkPresenter.h"
 #include "Platform/Gtk/Web/WebKitWebEngine.h"
-#include "Platform/LocalChannel.h"
 #include "Platform/support/ScopedVariable.h"
 #include "support/SocketSafeFolder.h"
 

@@ -25,7 +25,7 @@
 #include "Networking/IPC/cInterProcessCommunicationObject.h"
 #include "Networking/IPC/cMessageInterProcessCommunicationHandler.h"
 #include "Networking/support/NetworkingTestSupport.h"
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 
 using zebCore::cBuffer;
 using zebCore::cString;

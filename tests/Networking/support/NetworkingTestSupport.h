@@ -11,7 +11,7 @@
 
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/cPoolScope.h"
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 #include "Platform/RunLoop.h"
 #include "support/SocketSafeFolder.h"
 

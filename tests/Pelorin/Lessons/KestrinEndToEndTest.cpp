@@ -11,7 +11,7 @@
 #include "Lessons/Descriptors/cLessonDescriptor.h"
 #include "Pelorin/Lessons/cKestrin.h"
 #include "Pelorin/support/LessonsTestSupport.h"
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 
 using namespace lessonsTest;
 using zebTypes::tPointer;

@@ -38,7 +38,7 @@
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Core/Text/cNativeLocalization.h"
 #include "Platform/AdministratorLauncher.h"
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 #include "Platform/support/ScopedVariable.h"
 #include "Platform/Kit/KitButton.h"
 #include "Platform/Kit/KitInput.h"

@@ -32,7 +32,7 @@
 #include "Pelorin/Lessons/cLessonManager.h"
 #include "Pelorin/Lessons/cLessonManipulator.h"
 #include "Pelorin/support/PelorinTestSupport.h"
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 #include "Platform/RunLoop.h"
 #include "Platform/Web/ModelWebEngine.h"
 #include "UI/HTML/cHTMLPane.h"

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 #include "Platform/RunLoop.h"
 #include "Platform/Web/WebBridgeClient.h"
 #include "Platform/Web/WebBridgeProtocol.h"

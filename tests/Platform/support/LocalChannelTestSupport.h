@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 #include "Platform/support/ScopedVariable.h"
 #include "support/SocketSafeFolder.h"
 

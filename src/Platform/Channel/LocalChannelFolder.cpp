@@ -1,89 +1,34 @@
-#include "Platform/LocalChannelFolder.h"
+#include "Platform/Channel/LocalChannelFolder.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <mutex>
-#include <system_error>
 
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "Platform/LocalChannelIdentity.h"
-#include "Platform/LocalChannelInternal.h"
-#include "Platform/System.h"
+#include "Platform/Channel/Internal/LocalChannelFolder.h"
+#include "Platform/Channel/Internal/LocalChannelIdentity.h"
+#include "Platform/Channel/Internal/LocalChannelPlace.h"
 #include "Platform/UserFolders.h"
 
 namespace zebPlatform {
 
-namespace localChannelInternal {
-
-std::string errnoText()
-{
-    return std::error_code(errno, std::generic_category()).message();
-}
-
-std::string ownerText(uid_t uid)
-{
-    const std::string name = getUserName(uid);
-    const std::string number = "uid " + std::to_string(uid);
-    return name.empty() ? number : name + " (" + number + ")";
-}
-
-std::string kindOwnedBy(const struct stat& status)
-{
-    const mode_t type = status.st_mode & S_IFMT;
-    const char* kind = type == S_IFLNK    ? "a link"
-                       : type == S_IFDIR  ? "a folder"
-                       : type == S_IFIFO  ? "a named pipe"
-                       : type == S_IFSOCK ? "a socket"
-                       : type == S_IFCHR  ? "a character device"
-                       : type == S_IFBLK  ? "a block device"
-                                          : "a file";
-    return std::string(kind) + " owned by " + ownerText(status.st_uid);
-}
-
-std::string refusalOfFolder(const struct stat& status, uid_t uid)
-{
-    if (!S_ISDIR(status.st_mode) || status.st_uid != uid)
-        return "is " + kindOwnedBy(status);
-    if ((status.st_mode & 077) != 0) {
-        char mode[8];
-        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(status.st_mode & 07777));
-        return std::string("is open to other users (mode ") + mode + ")";
-    }
-    return std::string();
-}
-
-} // namespace localChannelInternal
-
 namespace {
 
+using localChannelInternal::asFolder;
 using localChannelInternal::channelUser;
 using localChannelInternal::errnoText;
-using localChannelInternal::privateFolder;
+using localChannelInternal::Others;
 using localChannelInternal::refusalOf;
-using localChannelInternal::refusalOfFolder;
+using localChannelInternal::withoutSlash;
 
 std::mutex gFolderLock;
 std::string gFolderOverride;
 std::string gLastRootOverride;
-
-bool isFolderOf(const std::string& path, uid_t uid)
-{
-    struct stat status{};
-    return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == uid;
-}
-
-
-// A folder's path ending with "/" ("" stays "").
-std::string asFolder(const std::string& path)
-{
-    return path.empty() || path.back() == '/' ? path : path + "/";
-}
 
 // Where the last socket folders are made, ending with "/": /tmp, or the folder that
 // PELORIN_SOCKET_TMP names in its place for a process working for its own user, when that folder
@@ -98,9 +43,7 @@ std::string lastRoot()
     }
     std::string given;
     if (const char* text = std::getenv("PELORIN_SOCKET_TMP"); text != nullptr && text[0] == '/')
-        given = text;
-    while (given.size() > 1 && given.back() == '/')
-        given.pop_back();
+        given = withoutSlash(text);
     if (!given.empty() && channelUser() == ::geteuid() && refusalOf(given, ::geteuid()).empty())
         return asFolder(given);
     return "/tmp/";
@@ -127,13 +70,33 @@ std::vector<std::string> channelPlaces(uid_t uid)
     const std::string own = "pelorin-" + std::to_string(uid);
     // A temporary folder that is /tmp itself is the last place's root too.
     const std::string temporary = getSystemTemporaryFolder();
-    const std::string tried[] = {isFolderOf(runtime, uid) ? runtime + "/pelorin" : std::string(),
+    const std::string tried[] = {refusalOf(runtime, uid, Others::MAY_ENTER).empty() ? runtime + "/pelorin"
+                                                                                      : std::string(),
                                  (temporary == "/tmp/" ? lastRoot() : temporary) + own, lastRoot() + own};
     std::vector<std::string> places;
     for (const std::string& folder : tried)
         if (!folder.empty() && std::find(places.begin(), places.end(), folder) == places.end())
             places.push_back(folder);
     return places;
+}
+
+// The folder, made (mode 0700, the user's from the start when root makes it) when missing, its
+// path ending with "/"; "" when it is not the user's alone, and then what stands in the way.
+std::string privateFolder(const std::string& path, uid_t uid, std::string& refusal)
+{
+    // The places are the user's to change meanwhile: root makes nothing there by path that
+    // the user could not.
+    const localChannelInternal::UserFileIdentity identity(uid);
+    if (!identity.isTaken()) {
+        refusal = "cannot be made as " + localChannelInternal::ownerText(uid);
+        return std::string();
+    }
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+        refusal = "cannot be made (" + errnoText() + ")";
+        return std::string();
+    }
+    refusal = refusalOf(path, uid);
+    return refusal.empty() ? path + "/" : std::string();
 }
 
 // The folder as the program decided it, once: each later ask (a listen, a connect, the reason
@@ -190,15 +153,6 @@ void forgetDecidedFolder()
 }
 
 } // namespace
-
-// What keeps the place from being a folder of the user's alone; "" when nothing does.
-std::string localChannelInternal::refusalOf(const std::string& path, uid_t uid)
-{
-    struct stat status{};
-    if (::lstat(path.c_str(), &status) != 0)
-        return "cannot be looked at (" + errnoText() + ")";
-    return refusalOfFolder(status, uid);
-}
 
 std::vector<std::string> localChannelInternal::foldersToLookIn()
 {
@@ -266,7 +220,7 @@ std::string describeRefusedSocketFolders(const std::vector<RefusedSocketFolder>&
     for (const RefusedSocketFolder& place : refused) {
         if (!text.empty())
             text += "; ";
-        text += place.path + " " + (place.reason.empty() ? "leaves no room for a socket's name" : place.reason);
+        text += localChannelInternal::printable(place.path) + " " + (place.reason.empty() ? "leaves no room for a socket's name" : place.reason);
     }
     return text;
 }

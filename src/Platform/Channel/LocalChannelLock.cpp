@@ -1,4 +1,4 @@
-#include "Platform/LocalChannelLock.h"
+#include "Platform/Channel/LocalChannelLock.h"
 
 #include <cctype>
 #include <cerrno>
@@ -15,7 +15,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include "Platform/LocalChannelInternal.h"
+#include "Platform/Channel/Internal/LocalChannelLock.h"
+#include "Platform/Channel/Internal/LocalChannelPlace.h"
 
 namespace zebPlatform {
 
@@ -50,17 +51,13 @@ namespace {
 using localChannelInternal::errnoText;
 using localChannelInternal::kindOwnedBy;
 
-// A process's name as the system knows it, with whatever is not printable ASCII shown as '?'
-// (the process chose it).
+// A process's name as the system knows it, printable (the process chose it).
 std::string processName(long long process)
 {
     std::ifstream comm("/proc/" + std::to_string(process) + "/comm");
     std::string name;
     std::getline(comm, name);
-    for (char& c : name)
-        if (c < ' ' || c > '~')
-            c = '?';
-    return name;
+    return localChannelInternal::printable(name);
 }
 
 // Whether the process has the file open, as far as its descriptors can be looked at: one whose
