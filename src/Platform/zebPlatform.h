@@ -62,7 +62,6 @@
 #include "Platform/Kit/Presenter.h"
 #include "Platform/Kit/ScreenPresenter.h"
 #include "Platform/LoadedLibraries.h"
-#include "Platform/LocalChannel.h"
 #include "Platform/Locale.h"
 #include "Platform/NetworkSettings.h"
 #include "Platform/Process.h"

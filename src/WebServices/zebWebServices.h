@@ -1,5 +1,6 @@
 #pragma once
 
 // The public headers of zebWebServices.
+#include "WebServices/REST/Forward.h"
 #include "WebServices/REST/cRESTClient.h"
 #include "WebServices/REST/cRESTResponse.h"

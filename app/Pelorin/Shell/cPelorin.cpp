@@ -20,7 +20,7 @@
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/Shell/ShellTexts.h"
 #include "Pelorin/Shell/cPelorinError.h"
-#include "Platform/LocalChannel.h"
+#include "Platform/Channel/LocalChannel.h"
 #include "Platform/QuitSignals.h"
 #include "Platform/Web/WebEngine.h"
 #include "UI/Dialogs/cOptionPane.h"
