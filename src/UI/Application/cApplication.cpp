@@ -11,7 +11,6 @@
 #include "Core/Application/cProgress.h"
 #include "Core/Collections/cArrayList.h"
 #include "Platform/Channel/LocalChannel.h"
-#include "Platform/Kit/KitApplication.h"
 #include "Platform/QuitSignals.h"
 #include "Platform/RunLoop.h"
 #include "UI/Application/cApplicationEvent.h"
@@ -130,11 +129,10 @@ bool cApplication::awaitInitializationEnd(std::chrono::milliseconds limit)
     if (!thread)
         return true;
     thread->requestStop();
-    zebPlatform::KitApplication& kit = zebPlatform::KitApplication::shared();
-    const bool atOnce = kit.modalSessionsEndAtOnce();
-    kit.setModalSessionsEndAtOnce(true);
+    cMacApplication* mac = cMacApplication::sharedApplication();
+    const bool atOnce = mac->setModalSessionsEndAtOnce(true);
     const bool ended = zebPlatform::RunLoop::main().runUntil([this] { return !mInitializationThread; }, limit);
-    kit.setModalSessionsEndAtOnce(atOnce);
+    mac->setModalSessionsEndAtOnce(atOnce);
     return ended;
 }
 

@@ -124,6 +124,14 @@ bool cMacApplication::closeModalSessions()
     return zebPlatform::KitApplication::shared().closeModalSessions();
 }
 
+bool cMacApplication::setModalSessionsEndAtOnce(bool atOnce)
+{
+    zebPlatform::KitApplication& kit = zebPlatform::KitApplication::shared();
+    const bool before = kit.modalSessionsEndAtOnce();
+    kit.setModalSessionsEndAtOnce(atOnce);
+    return before;
+}
+
 bool cMacApplication::modalDialogDisplayed() const
 {
     return zebPlatform::KitApplication::shared().modalDialogDisplayed();

@@ -68,6 +68,9 @@ public:
     // The dialogs that stand in modal runs end, the innermost first, each as its own close ends
     // it (never as a yes); whether none waits any more.
     bool closeModalSessions();
+    // While set, a modal run that begins ends at once as its dialog's close ends it (the
+    // program's end, once nothing may be asked any more); the setting before.
+    bool setModalSessionsEndAtOnce(bool atOnce);
     void setModalDialogDisplayed(bool displayed);
 
     // Opens the screen: the screen presenter (zebPlatform::ScreenPresenter) shows the kit's

@@ -112,3 +112,40 @@ TEST(KitModalCloseTest, TheMainWindowsCloseEndsTheSessionsInnermostFirstThenClos
         EXPECT_EQ(outerCode, c.outerCode);
     }
 }
+
+// At a program's end nothing may be asked any more: a session begun while the sessions end at
+// once ends as its dialog's close ends it (its close's code), or aborted when its dialog keeps
+// its close, without waiting; once the setting is off again a session waits for its answer.
+TEST(KitModalCloseTest, ASessionBegunWhileSessionsEndAtOnceEndsAsItsClose)
+{
+    const struct
+    {
+        const char* name;
+        bool keeps;
+        long code;
+        std::vector<std::string> closes;
+    } cases[] = {
+        {"a dialog that closes", false, 5, {"dialog closed"}},
+        {"a dialog that keeps its close", true, KitModalResponse::ABORT, {"dialog closed"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kitTest::cKitStage stage;
+        std::vector<std::string> log;
+        sWindow dialog = make(&log, "dialog", false, 5, c.keeps);
+        KitApplication::shared().setModalSessionsEndAtOnce(true);
+        const long code = KitApplication::shared().runModalForWindow(*dialog.window);
+        KitApplication::shared().setModalSessionsEndAtOnce(false);
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(log, c.closes);
+        EXPECT_EQ(KitApplication::shared().modalDepth(), 0);
+        // Off again: the next one waits until it is answered.
+        bool answered = false;
+        RunLoop::main().post([&] {
+            answered = true;
+            KitApplication::shared().stopModalWithCode(7);
+        });
+        EXPECT_EQ(KitApplication::shared().runModalForWindow(*dialog.window), 7);
+        EXPECT_TRUE(answered);
+    }
+}
