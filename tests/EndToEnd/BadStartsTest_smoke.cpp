@@ -733,8 +733,9 @@ TEST_F(BadStartsSmoke, AFolderAtTheLocksNameIsSaidInAnAlertAndPelorinRunsOn)
     EXPECT_EQ(alert.title, "Pelorin") << seen.list();
     // Its headline and the lines of its message (the reason names a long place).
     EXPECT_GE(textBands(settledPicture(screen.display, alert)), 3) << keepScreen(screen.display, "lock-folder-alert");
-    const std::string said = "pelorin: Pelorin runs, but a second start would run as a second Pelorin beside it: the "
-                             "channel between the programs cannot take the name \"pelorinInstance\": " +
+    const std::string said = "pelorin: This Pelorin runs on its own: any other start of Pelorin, before or after this "
+                             "one, runs as another Pelorin beside it, since the channel between the programs cannot "
+                             "take the name \"pelorinInstance\": " +
                              lock + " is a folder owned by ";
     EXPECT_TRUE(gtkTest::awaited("the reason on the error output", [&] { return pelorin.err().find(said) != std::string::npos; }))
         << pelorin.said();
@@ -748,4 +749,63 @@ TEST_F(BadStartsSmoke, AFolderAtTheLocksNameIsSaidInAnAlertAndPelorinRunsOn)
     EXPECT_TRUE(seen.saw("License Agreement")) << "a first start asks for the agreement:\n" << seen.list();
     quitAt(pelorin, main);
     EXPECT_TRUE(fs::is_directory(lock)) << "the folder was taken away";
+}
+
+// Two starts beside a folder at the lock's name: each runs as a Pelorin of its own and says so in
+// an alert shown before its other windows. Neither alert hides: once one is answered and its
+// start goes on (its agreement shows), the other still stands in front of that.
+TEST_F(BadStartsSmoke, TwoStartsBesideAFolderAtTheLocksNameEachSayItAndNeitherAlertHides)
+{
+    skipWithoutMainWindow();
+    if (IsSkipped())
+        return;
+    const std::string channels = home.path + "/.run/pelorin";
+    fs::create_directories(channels + "/pelorinInstance.lock");
+    fs::permissions(channels, fs::perms::owner_all);
+    const auto alertOf = [](const std::vector<Window>& besides) {
+        return [besides](const sShownWindow& w) {
+            return w.title == "Pelorin" && !isMainWindow(w) &&
+                   std::find(besides.begin(), besides.end(), w.id) == besides.end();
+        };
+    };
+    sSeen seen;
+    cProgram first(pelorinProgram(), home, screen.name, {}, "first");
+    sShownWindow firstAlert;
+    ASSERT_TRUE(waitForWindow(screen.display, alertOf({}), firstAlert, seen, &first)) << seen.list() << first.said();
+    cProgram second(pelorinProgram(), home, screen.name, {}, "second");
+    sShownWindow secondAlert;
+    ASSERT_TRUE(waitForWindow(screen.display, alertOf({firstAlert.id}), secondAlert, seen, &second))
+        << seen.list() << second.said();
+    // Each speaks for itself, whichever came first.
+    const std::string said = "This Pelorin runs on its own: any other start of Pelorin, before or after this one";
+    for (cProgram* program : {&first, &second})
+        EXPECT_TRUE(gtkTest::awaited("the start's words on its error output",
+                                     [&] { return program->err().find(said) != std::string::npos; }))
+            << program->said();
+    pressIn(screen.display, secondAlert, {XK_Return});
+    ASSERT_TRUE(waitForWindowGone(screen.display, secondAlert)) << keepScreen(screen.display, "two-lock-alerts");
+    sShownWindow agreement;
+    ASSERT_TRUE(waitForWindow(
+        screen.display, [](const sShownWindow& w) { return w.title == "License Agreement"; }, agreement, seen, &second))
+        << seen.list() << second.said();
+    // The first start's alert stands above the second one's agreement, as the server stacks them.
+    EXPECT_TRUE(gtkTest::awaited("the first start's alert in front of the second one's agreement", [&] {
+        const std::vector<sShownWindow> stack = shownWindows(screen.display);
+        const auto at = [&](Window id) {
+            return std::find_if(stack.begin(), stack.end(), [&](const sShownWindow& w) { return w.id == id; }) - stack.begin();
+        };
+        return at(firstAlert.id) < static_cast<std::ptrdiff_t>(stack.size()) && at(agreement.id) < at(firstAlert.id);
+    })) << keepScreen(screen.display, "two-lock-alerts");
+    // Both end: the first once its alert is answered and its agreement declined, the second so.
+    pressIn(screen.display, firstAlert, {XK_Return});
+    EXPECT_TRUE(waitForWindowGone(screen.display, firstAlert)) << keepScreen(screen.display, "two-lock-alerts");
+    sShownWindow firstAgreement;
+    ASSERT_TRUE(waitForWindow(
+        screen.display, [&](const sShownWindow& w) { return w.title == "License Agreement" && w.id != agreement.id; },
+        firstAgreement, seen, &first))
+        << seen.list() << first.said();
+    pressIn(screen.display, firstAgreement, {XK_Escape});
+    EXPECT_EQ(first.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 2) << first.said();
+    pressIn(screen.display, agreement, {XK_Escape});
+    EXPECT_EQ(second.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 2) << second.said();
 }

@@ -105,6 +105,20 @@ gboolean onKeyPress(GtkWidget* dialog, GdkEventKey* event, gpointer)
     return TRUE;
 }
 
+// Whether a window of the program's other than the one given shows.
+bool showsAnyWindow(GtkWidget* besides)
+{
+    GList* windows = gtk_window_list_toplevels();
+    bool shown = false;
+    for (GList* each = windows; each != nullptr && !shown; each = each->next) {
+        GtkWidget* window = GTK_WIDGET(each->data);
+        shown = window != besides && gtk_widget_get_mapped(window) &&
+                gtk_window_get_window_type(GTK_WINDOW(window)) == GTK_WINDOW_TOPLEVEL;
+    }
+    g_list_free(windows);
+    return shown;
+}
+
 } // namespace
 
 void showGtkAlert(GtkWindow* parent, const KitAlert& alert, bool windowManaged,
@@ -126,8 +140,13 @@ void showGtkAlert(GtkWindow* parent, const KitAlert& alert, bool windowManaged,
     gtk_window_set_resizable(GTK_WINDOW(dialog), FALSE);
     // Over no window of the program's (the installer's own question, say), it is all the program
     // shows: it stays in the taskbar, where the user finds it again once other windows cover it.
-    if (parent == nullptr)
+    // Shown while no window of the program's shows (a start's alert, before its other windows),
+    // it stays in front of the others until answered: another program's window that comes later
+    // (a second start's) would hide what this one waits for.
+    if (parent == nullptr) {
         gtk_window_set_skip_taskbar_hint(GTK_WINDOW(dialog), FALSE);
+        gtk_window_set_keep_above(GTK_WINDOW(dialog), !showsAnyWindow(dialog));
+    }
     // A sheet stands over its window while that shows; every other alert, and a sheet of a
     // window not shown (yet), in the middle of the screen as the kit's dialogs do, whatever
     // window it is kept above.
