@@ -5,7 +5,8 @@
 // question of the start and at the what's-new page. Nothing further shows, nothing is left in the
 // user's folders, the status is the quit's at that step, and the program ends whole (no abort,
 // no thread left behind). And a lesson archive a later start hands over while the first start's
-// agreement stands asks its question once the main window stands, and is installed.
+// agreement stands asks its question once the main window stands, and is installed; a flood of
+// later starts does not hold a quit back.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 
 #include "EndToEnd/support/Journey.h"
 #include "EndToEnd/support/UserSession.h"
+#include "Platform/Channel/LocalChannel.h"
 #include "support/QuitSignals.h"
 
 namespace quitDuringStart {
@@ -312,4 +314,41 @@ TEST_F(QuitDuringStartSmoke, AnArchiveHandedAtTheAgreementIsAskedForOnceTheMainW
                             }),
               1)
         << "one question:\n" << seen.list();
+}
+
+// Later starts handed over as fast as peers can (each brings the program to the front, through the
+// display): a quit signal meanwhile still ends Pelorin at once, its name given back to them.
+TEST_F(QuitDuringStartSmoke, AFloodOfLaterStartsDoesNotHoldAQuitBack)
+{
+    cHome home;
+    ASSERT_FALSE(home.path.empty());
+    cProgram pelorin(pelorinProgram(), home, screen.name);
+    sSeen seen;
+    sShownWindow main;
+    ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
+    zebPlatform::setLocalChannelFolder(home.path + "/.run/pelorin");
+    std::atomic<bool> over{false};
+    std::atomic<int> taken{0};
+    std::vector<std::thread> peers;
+    const std::string block("pelorin", 8);
+    for (int i = 0; i < 8; ++i)
+        peers.emplace_back([&] {
+            while (!over)
+                if (auto connection = zebPlatform::LocalChannelConnection::connect("pelorinInstance")) {
+                    // Sent without waiting for an answer, as fast as the channel takes them.
+                    while (!over && connection->send(reinterpret_cast<const unsigned char*>(block.data()), block.size()))
+                        ++taken;
+                }
+        });
+    const bool flooded = gtkTest::waitOnMainLoop([&] { return taken >= 20000; }, gtkTest::PROGRAM_WORK_WAIT);
+    if (flooded)
+        ::kill(pelorin.pid(), SIGTERM);
+    const int status = flooded ? pelorin.waitForExit(START_QUIT_WAIT) : -2;
+    over = true;
+    for (std::thread& peer : peers)
+        peer.join();
+    zebPlatform::setLocalChannelFolder("");
+    ASSERT_TRUE(flooded) << "the starts were not sent: " << taken << pelorin.said();
+    EXPECT_EQ(status, 0) << "the quit did not end Pelorin within " << START_QUIT_WAIT.count() << " s, "
+                         << taken << " starts sent" << pelorin.said();
 }
