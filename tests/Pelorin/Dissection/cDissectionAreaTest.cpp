@@ -401,7 +401,7 @@ TEST_F(DissectionAreaTest, TheIdentifyToolReadsThePixelUnderThePointer)
 
 namespace dissectionAreaTest {
 
-TEST_F(DissectionAreaTest, TheIdentificationTextShowsOverTheViewUnlessANavigationToolHasTheInput)
+TEST_F(DissectionAreaTest, TheIdentificationTextShowsOverTheViewWhicheverToolHasTheInput)
 {
     zebUI::cTextRegion* region = area->getController()->getIdentificationTextRegion();
     zebUI::cComponent* view = area->getViewComponent();
@@ -409,8 +409,11 @@ TEST_F(DissectionAreaTest, TheIdentificationTextShowsOverTheViewUnlessANavigatio
     view->getMouseInside()->set(true);
     EXPECT_TRUE(region->getEnabled()->get());
     tools->getRotateTool()->getEnabled()->set(true);
-    EXPECT_FALSE(region->getEnabled()->get()) << "turning the body";
+    EXPECT_TRUE(region->getEnabled()->get()) << "turning the body";
     tools->getRotateTool()->getEnabled()->set(false);
+    tools->getMoveTool()->getEnabled()->set(true);
+    EXPECT_TRUE(region->getEnabled()->get()) << "moving the body";
+    tools->getMoveTool()->getEnabled()->set(false);
     EXPECT_TRUE(region->getEnabled()->get());
     cOptions::getInstance()->getBooleanOption(cOptionType::IDENTIFICATION_TEXT_ENABLED)->set(false);
     EXPECT_FALSE(region->getEnabled()->get());
@@ -418,6 +421,77 @@ TEST_F(DissectionAreaTest, TheIdentificationTextShowsOverTheViewUnlessANavigatio
     area->getController()->getIdentificationSwitch()->setFirstOperand(new zebCore::cBoolean(false));
     EXPECT_FALSE(region->getEnabled()->get()) << "the switch";
     view->getMouseInside()->set(false);
+}
+
+} // namespace dissectionAreaTest
+
+namespace dissectionAreaTest {
+
+// Pointing at the body in the 3D view names the structure under the pointer whichever tool is
+// chosen (none at start, or a tool as its key or button chooses it). A drag of the rotate tool
+// turns the body under a name that stays shown.
+TEST_F(DissectionAreaTest, PointingNamesTheStructureWhicheverToolIsChosen)
+{
+    using tMouse = zebUI::cMouseEventType;
+    cPelorinDataset* dataset = loadDemoBody();
+    ASSERT_NE(dataset, nullptr);
+    cRenderedSceneView* view = area->getRenderedSceneView();
+    view->getBounds()->setBounds(0, 0, 128, 256);
+    zebUI::cTextRegion* name = area->getController()->getIdentificationTextRegion();
+    view->getMouseInside()->set(true);
+    crossSectionTest::pointer(view, tMouse::ENTERED.get(), 1, 1);
+    zebCore::cNumber<int>* current = dataset->getCurrentIdentifiableObjectEventProducer();
+    ASSERT_EQ(current->get(), 0) << "the view's corner is off the body";
+
+    // A place over a structure, found with no tool chosen.
+    int px = -1, py = -1;
+    for (int y = 8; y < 256 && px < 0; y += 8)
+        for (int x = 4; x < 128 && px < 0; x += 4) {
+            crossSectionTest::pointer(view, tMouse::MOVED.get(), x, y);
+            if (current->get() > 0)
+                px = x, py = y;
+        }
+    ASSERT_GE(px, 0) << "the pointer met no structure";
+    const int structure = current->get();
+
+    struct sCase
+    {
+        const char* tool;
+        zebUI::cTool* chosen;
+    };
+    const sCase cases[] = {
+        {"no tool", nullptr},
+        {"Dissect", tools->getDissectTool()},
+        {"Highlight", tools->getHighlightTool()},
+        {"Move", tools->getMoveTool()},
+        {"Rotate", tools->getRotateTool()},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.tool);
+        // Nothing is chosen until the user picks a tool, which then stays chosen: the case
+        // without one comes first.
+        if (c.chosen == nullptr)
+            ASSERT_EQ(tools->getSelectedTool(), nullptr);
+        else
+            ASSERT_TRUE(tools->selectTool(c.chosen));
+        crossSectionTest::pointer(view, tMouse::MOVED.get(), 1, 1);
+        EXPECT_EQ(current->get(), 0) << "off the body";
+        crossSectionTest::pointer(view, tMouse::MOVED.get(), px, py);
+        EXPECT_EQ(current->get(), structure) << "the structure under the pointer";
+        EXPECT_TRUE(name->getEnabled()->get()) << "the name is shown";
+    }
+
+    // A drag of the rotate tool turns the body; its name stays shown meanwhile.
+    ASSERT_TRUE(tools->selectTool(tools->getRotateTool()));
+    const int angle = browser()->getCurrentAngle();
+    crossSectionTest::pointer(view, tMouse::PRESSED.get(), px, py);
+    for (int step = 1; step <= 4; ++step) {
+        crossSectionTest::pointer(view, tMouse::DRAGGED.get(), px + 20 * step, py);
+        EXPECT_TRUE(name->getEnabled()->get()) << "step " << step;
+    }
+    crossSectionTest::pointer(view, tMouse::RELEASED.get(), px + 80, py);
+    EXPECT_NE(browser()->getCurrentAngle(), angle) << "the drag turns the body";
+    EXPECT_TRUE(name->getEnabled()->get());
 }
 
 } // namespace dissectionAreaTest
