@@ -14,15 +14,14 @@
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/CrossSections/cCrossSectionArea.h"
 #include "Pelorin/CrossSections/cCrossSectionView2D.h"
-#include "Pelorin/CrossSections/cHighlightDissectTool.h"
 #include "Pelorin/CrossSections/cIdentifyTool.h"
 #include "Pelorin/CrossSections/cLabeledSliderPopup.h"
 #include "Pelorin/CrossSections/cMoveTool.h"
-#include "Pelorin/CrossSections/cRotateTool.h"
 #include "Pelorin/CrossSections/cSliceSynchronizationController.h"
 #include "Pelorin/Identification/cAnatomicalInfoManager.h"
 #include "Pelorin/support/CrossSectionTestSupport.h"
 #include "Pelorin/support/DissectionTestSupport.h"
+#include "Pelorin/support/PointingTestSupport.h"
 #include "Platform/Kit/KitGraphics.h"
 #include "Platform/Kit/KitImage.h"
 #include "Somadex/Terms/cAnatomicalTermInfoDatabase.h"
@@ -581,60 +580,25 @@ TEST_F(AreaControllerTest, PointingNamesTheStructureWhicheverToolIsChosen)
     zebUI::cTextRegion* description = controller->getExtendedInformationRegion();
     ASSERT_NE(description, nullptr);
     view->getMouseInside()->set(true);
-    crossSectionTest::pointer(view, tMouse::ENTERED.get(), 1, 1);
+    pointingTest::pointer(view, tMouse::ENTERED.get(), 1, 1);
     zebCore::cNumber<int>* current = dataset->getCurrentIdentifiableObjectEventProducer();
     ASSERT_EQ(current->get(), 0) << "the view's corner is off the body";
-
-    // A place over a structure, found with no tool chosen.
-    int px = -1, py = -1;
-    for (int y = 10; y < 300 && px < 0; y += 10)
-        for (int x = 10; x < 400 && px < 0; x += 10) {
-            crossSectionTest::pointer(view, tMouse::MOVED.get(), x, y);
-            if (current->get() > 0)
-                px = x, py = y;
-        }
-    ASSERT_GE(px, 0) << "the pointer met no structure";
+    int px = 0, py = 0;
+    ASSERT_TRUE(pointingTest::placeOverAStructure(view, current, 10, px, py)) << "the pointer met no structure";
     const int structure = current->get();
-
-    struct sCase
-    {
-        const char* tool;
-        zebUI::cTool* chosen;
-    };
-    const sCase cases[] = {
-        {"no tool", nullptr},
-        {"Dissect", tools->getDissectTool()},
-        {"Highlight", tools->getHighlightTool()},
-        {"Move", tools->getMoveTool()},
-        {"Rotate", tools->getRotateTool()},
-    };
-    for (const sCase& c : cases) {
-        SCOPED_TRACE(c.tool);
-        // Nothing is chosen until the user picks a tool, which then stays chosen: the case
-        // without one comes first.
-        if (c.chosen == nullptr)
-            ASSERT_EQ(tools->getSelectedTool(), nullptr);
-        else
-            ASSERT_TRUE(tools->selectTool(c.chosen));
-        crossSectionTest::pointer(view, tMouse::MOVED.get(), 1, 1);
-        EXPECT_EQ(current->get(), 0) << "off the body";
-        crossSectionTest::pointer(view, tMouse::MOVED.get(), px, py);
-        EXPECT_EQ(current->get(), structure) << "the structure under the pointer";
-        EXPECT_TRUE(name->getEnabled()->get()) << "the name is shown";
-        EXPECT_TRUE(description->getEnabled()->get()) << "the description is shown";
-    }
+    ASSERT_NO_FATAL_FAILURE(pointingTest::expectNamedUnderEachTool(tools, view, current, px, py, structure, {name, description}));
 
     // A drag of the move tool pans the slice; the name stays the structure it began on.
     ASSERT_TRUE(tools->selectTool(tools->getMoveTool()));
-    crossSectionTest::pointer(view, tMouse::MOVED.get(), px, py);
+    pointingTest::pointer(view, tMouse::MOVED.get(), px, py);
     const zebMath::cPoint2<float> before(*view->getImageLocation());
-    crossSectionTest::pointer(view, tMouse::PRESSED.get(), px, py);
+    pointingTest::pointer(view, tMouse::PRESSED.get(), px, py);
     for (int step = 1; step <= 4; ++step) {
-        crossSectionTest::pointer(view, tMouse::DRAGGED.get(), px + 15 * step, py + 10 * step);
+        pointingTest::pointer(view, tMouse::DRAGGED.get(), px + 15 * step, py + 10 * step);
         EXPECT_EQ(current->get(), structure) << "step " << step;
         EXPECT_TRUE(name->getEnabled()->get()) << "step " << step;
     }
-    crossSectionTest::pointer(view, tMouse::RELEASED.get(), px + 60, py + 40);
+    pointingTest::pointer(view, tMouse::RELEASED.get(), px + 60, py + 40);
     EXPECT_TRUE(view->getImageLocation()->x != before.x || view->getImageLocation()->y != before.y) << "the drag pans";
     EXPECT_TRUE(name->getEnabled()->get());
 

@@ -20,6 +20,7 @@
 #include "Pelorin/Identification/cIdentifiableObjectHighlightController.h"
 #include "Pelorin/RenderedScene/cRenderedSceneView2D.h"
 #include "Pelorin/support/DissectionTestSupport.h"
+#include "Pelorin/support/PointingTestSupport.h"
 #include "UI/Application/cApplication.h"
 #include "UI/Menus/cActionEventProducerStore.h"
 #include "UI/Windows/cFrame.h"
@@ -439,57 +440,22 @@ TEST_F(DissectionAreaTest, PointingNamesTheStructureWhicheverToolIsChosen)
     view->getBounds()->setBounds(0, 0, 128, 256);
     zebUI::cTextRegion* name = area->getController()->getIdentificationTextRegion();
     view->getMouseInside()->set(true);
-    crossSectionTest::pointer(view, tMouse::ENTERED.get(), 1, 1);
+    pointingTest::pointer(view, tMouse::ENTERED.get(), 1, 1);
     zebCore::cNumber<int>* current = dataset->getCurrentIdentifiableObjectEventProducer();
     ASSERT_EQ(current->get(), 0) << "the view's corner is off the body";
-
-    // A place over a structure, found with no tool chosen.
-    int px = -1, py = -1;
-    for (int y = 8; y < 256 && px < 0; y += 8)
-        for (int x = 4; x < 128 && px < 0; x += 4) {
-            crossSectionTest::pointer(view, tMouse::MOVED.get(), x, y);
-            if (current->get() > 0)
-                px = x, py = y;
-        }
-    ASSERT_GE(px, 0) << "the pointer met no structure";
-    const int structure = current->get();
-
-    struct sCase
-    {
-        const char* tool;
-        zebUI::cTool* chosen;
-    };
-    const sCase cases[] = {
-        {"no tool", nullptr},
-        {"Dissect", tools->getDissectTool()},
-        {"Highlight", tools->getHighlightTool()},
-        {"Move", tools->getMoveTool()},
-        {"Rotate", tools->getRotateTool()},
-    };
-    for (const sCase& c : cases) {
-        SCOPED_TRACE(c.tool);
-        // Nothing is chosen until the user picks a tool, which then stays chosen: the case
-        // without one comes first.
-        if (c.chosen == nullptr)
-            ASSERT_EQ(tools->getSelectedTool(), nullptr);
-        else
-            ASSERT_TRUE(tools->selectTool(c.chosen));
-        crossSectionTest::pointer(view, tMouse::MOVED.get(), 1, 1);
-        EXPECT_EQ(current->get(), 0) << "off the body";
-        crossSectionTest::pointer(view, tMouse::MOVED.get(), px, py);
-        EXPECT_EQ(current->get(), structure) << "the structure under the pointer";
-        EXPECT_TRUE(name->getEnabled()->get()) << "the name is shown";
-    }
+    int px = 0, py = 0;
+    ASSERT_TRUE(pointingTest::placeOverAStructure(view, current, 4, px, py)) << "the pointer met no structure";
+    ASSERT_NO_FATAL_FAILURE(pointingTest::expectNamedUnderEachTool(tools, view, current, px, py, current->get(), {name}));
 
     // A drag of the rotate tool turns the body; its name stays shown meanwhile.
     ASSERT_TRUE(tools->selectTool(tools->getRotateTool()));
     const int angle = browser()->getCurrentAngle();
-    crossSectionTest::pointer(view, tMouse::PRESSED.get(), px, py);
+    pointingTest::pointer(view, tMouse::PRESSED.get(), px, py);
     for (int step = 1; step <= 4; ++step) {
-        crossSectionTest::pointer(view, tMouse::DRAGGED.get(), px + 20 * step, py);
+        pointingTest::pointer(view, tMouse::DRAGGED.get(), px + 20 * step, py);
         EXPECT_TRUE(name->getEnabled()->get()) << "step " << step;
     }
-    crossSectionTest::pointer(view, tMouse::RELEASED.get(), px + 80, py);
+    pointingTest::pointer(view, tMouse::RELEASED.get(), px + 80, py);
     EXPECT_NE(browser()->getCurrentAngle(), angle) << "the drag turns the body";
     EXPECT_TRUE(name->getEnabled()->get());
 }

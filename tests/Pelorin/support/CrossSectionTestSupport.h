@@ -2,7 +2,7 @@
 
 // Shared helpers of the cross-section tests: the application with its settings, its published
 // managers and a current dataset; images made pixel by pixel; the tiny demo body's volumes;
-// the pointer over a view; waiting for the slice browsers.
+// waiting for the slice browsers.
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,6 @@
 #include "Pelorin/Dissection/cPlaneManager.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/support/PelorinTestSupport.h"
-#include "UI/Component/cComponent.h"
-#include "UI/Component/cMouseEvent.h"
 #include "Volume/cVolume.h"
 #include "Volume/cVolumeDataset.h"
 
@@ -100,23 +98,6 @@ inline Pelorin::cPelorinDataset* demoDataset()
     auto* dataset = new Pelorin::cPelorinDataset();
     dataset->setDataset(imaging);
     return dataset;
-}
-
-// The pointer over a view as its peer reports it: at (x, y) of the view, y down, a move or
-// enter with no button, anything else with the left one; a move, enter or drag goes to the
-// view's motion listeners, a press or release to its mouse listeners.
-inline void pointer(zebUI::cComponent* view, const zebUI::cMouseEventType* type, int x, int y)
-{
-    using tType = zebUI::cMouseEventType;
-    const bool motion = type == tType::MOVED.get() || type == tType::ENTERED.get() || type == tType::DRAGGED.get();
-    const bool buttoned = type != tType::MOVED.get() && type != tType::ENTERED.get();
-    tPointer<zebUI::cMouseEvent> event(new zebUI::cMouseEvent(
-        view, new zebMath::cPoint2<int>(x, y), new zebMath::cPoint2<int>(x, y), view->getBounds(), type,
-        buttoned ? zebUI::cMouseButtonType::LEFT.get() : nullptr, false, false, false, false, false));
-    if (motion)
-        view->fireMouseMotionEvent(event);
-    else
-        view->fireMouseEvent(event);
 }
 
 // Makes the dataset the manager's current one (added to its list first).
