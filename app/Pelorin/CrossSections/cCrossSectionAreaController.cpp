@@ -261,16 +261,14 @@ void cCrossSectionAreaController::buildIdentificationText()
         if (zebUI::cFont* font = parts::options()->getFontOption(cOptionType::IDENTIFICATION_TEXT_FONT))
             mIdentificationRegion->setFont(font);
 
-    // Shown while the pointer is in the view (or its context menu is open), the option is on
-    // and no navigation tool has the input.
+    // Shown while the pointer is in the view (or its context menu is open) and the option is
+    // on, whichever tool is chosen: a student who pans keeps the names.
     auto* enabled = new zebUtilities::cBooleanOperators();
     enabled->addOperand(mView->getContextMenuDisplayed(), parts::tOperation::DEFAULT_OPERATION.get());
     enabled->addOperand(mView->getGestureActive(), parts::tOperation::OR_OPERATION.get());
     if (!mTableGestures)
         enabled->addOperand(mView->getMouseInside(), parts::tOperation::OR_OPERATION.get());
     enabled->addOperand(parts::booleanOption(cOptionType::IDENTIFICATION_TEXT_ENABLED), parts::tOperation::AND_OPERATION.get());
-    if (cToolManager* tools = parts::storeValue<cToolManager>(cObservedObjectType::TOOL_MANAGER))
-        enabled->addOperation(tools->getNavigationActive(), parts::tOperation::AND_OPERATION.get(), true);
     mIdentificationRegion->setEnabled(enabled);
     mView->getTextRegions()->add(mIdentificationRegion);
 }

@@ -5,7 +5,6 @@
 #include "Datasets/Data/cIdentifiableObjectImageRectangleStore.h"
 #include "Pelorin/Areas/cUIManager.h"
 #include "Pelorin/CrossSections/AreaTextRegions.h"
-#include "Pelorin/CrossSections/cToolManager.h"
 #include "Pelorin/Datasets/cPelorinDataset.h"
 #include "Pelorin/Dissection/cPlaneManager.h"
 #include "Pelorin/RenderedScene/cRenderedSceneView3D.h"
@@ -172,7 +171,8 @@ void cDissectionAreaController::buildIdentificationText()
             mIdentificationRegion->setFont(font);
 
     // Shown while the pointer is in the view (or its context menu is open, or a gesture
-    // runs), the option is on, the switch holds and no navigation tool has the input.
+    // runs), the option is on and the switch holds, whichever tool is chosen: a student who
+    // turns or pans the body keeps the names.
     auto* enabled = new zebUtilities::cBooleanOperators();
     enabled->addOperand(mView->getContextMenuDisplayed(), dissectionControllerParts::tOperation::DEFAULT_OPERATION.get());
     enabled->addOperand(mView->getGestureActive(), dissectionControllerParts::tOperation::OR_OPERATION.get());
@@ -181,8 +181,6 @@ void cDissectionAreaController::buildIdentificationText()
     enabled->addOperand(dissectionControllerParts::booleanOption(cOptionType::IDENTIFICATION_TEXT_ENABLED),
                         dissectionControllerParts::tOperation::AND_OPERATION.get());
     enabled->addOperand(mIdentificationSwitch, dissectionControllerParts::tOperation::AND_OPERATION.get());
-    if (cToolManager* tools = dissectionControllerParts::storeValue<cToolManager>(cObservedObjectType::TOOL_MANAGER))
-        enabled->addOperation(tools->getNavigationActive(), dissectionControllerParts::tOperation::AND_OPERATION.get(), true);
     mIdentificationRegion->setEnabled(enabled);
     mView->getTextRegions()->add(mIdentificationRegion);
 }

@@ -1,8 +1,9 @@
 // The cross-section area controller: the links with the other two slices (slice values and
 // image coordinates), the shared slice location and zoom, the section plane listed once, touch
 // scrolling that leaves the user's option alone, the labels and where they stand at every view
-// size (the slice label and the extended text never over each other); the area built around it;
-// and the slice synchronisation writing the axial slice.
+// size (the slice label and the extended text never over each other), the structure's name
+// shown whichever tool is chosen; the area built around it; and the slice synchronisation
+// writing the axial slice.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 #include "Pelorin/CrossSections/cSliceSynchronizationController.h"
 #include "Pelorin/Identification/cAnatomicalInfoManager.h"
 #include "Pelorin/support/CrossSectionTestSupport.h"
+#include "Pelorin/support/DissectionTestSupport.h"
+#include "Pelorin/support/PointingTestSupport.h"
 #include "Platform/Kit/KitGraphics.h"
 #include "Platform/Kit/KitImage.h"
 #include "Somadex/Terms/cAnatomicalTermInfoDatabase.h"
@@ -540,6 +543,68 @@ TEST_F(AreaControllerTest, TheAreaBuildsItsPanelAndFollowsTheDataset)
     EXPECT_TRUE(waitFor([&] { return area->getView()->getImage() != nullptr && area->getImageDimensions() != nullptr; }));
     hideDatasets();
     area->getController()->getVolumeDatasetBrowser()->stop();
+}
+
+// Pointing at the body names the structure under the pointer whichever tool is chosen (none at
+// start, or a tool as its key or button chooses it): the identify tool hears every motion of
+// the view and the name and the description stand over it. A drag of the move tool pans the
+// slice and keeps the name of the structure it began on.
+TEST_F(AreaControllerTest, PointingNamesTheStructureWhicheverToolIsChosen)
+{
+    using tMouse = zebUI::cMouseEventType;
+    tPointer<cToolManager> tools(new cToolManager());
+    application->setToolManager(tools);
+    tPointer<cCrossSectionArea> area(new cCrossSectionArea(tType::AXIAL));
+    tPointer<cPelorinDataset> dataset(dissectionTest::demoBody());
+    ASSERT_TRUE(dataset);
+    showDataset(dataset);
+    cCrossSectionAreaController* controller = area->getController();
+    auto* browser = controller->getVolumeDatasetBrowser();
+    // A slice through the trunk, whose label image holds structures.
+    controller->getSliceRange()->getValue()->set(controller->getSliceRange()->getMaximum()->get() / 2);
+    browser->getEnabled()->set(true);
+    const auto labelled = [&] {
+        const zebImaging::cImage<short>* ids = browser->getIdentifiableObjectImage();
+        if (ids == nullptr || !ids->getDataBuffer() || ids->getDataBuffer()->getUpdateFlag()->get())
+            return 0;
+        int count = 0;
+        for (int i = 0; i < ids->getDataBuffer()->getCount(); ++i)
+            count += ids->getDataBuffer()->getData()[i] > 0 ? 1 : 0;
+        return count;
+    };
+    ASSERT_TRUE(waitFor([&] { return labelled() > 1000; })) << "a slice with structures (" << labelled() << " pixels)";
+    cCrossSectionView* view = area->getView();
+    view->getBounds()->setBounds(0, 0, 400, 300);
+    controller->setExtendedInformationText(new zebCore::cString("a description"));
+    zebUI::cTextRegion* name = controller->getIdentificationRegion();
+    zebUI::cTextRegion* description = controller->getExtendedInformationRegion();
+    ASSERT_NE(description, nullptr);
+    view->getMouseInside()->set(true);
+    pointingTest::pointer(view, tMouse::ENTERED.get(), 1, 1);
+    zebCore::cNumber<int>* current = dataset->getCurrentIdentifiableObjectEventProducer();
+    ASSERT_EQ(current->get(), 0) << "the view's corner is off the body";
+    int px = 0, py = 0;
+    ASSERT_TRUE(pointingTest::placeOverAStructure(view, current, 10, px, py)) << "the pointer met no structure";
+    const int structure = current->get();
+    ASSERT_NO_FATAL_FAILURE(pointingTest::expectNamedUnderEachTool(tools, view, current, px, py, structure, {name, description}));
+
+    // A drag of the move tool pans the slice; the name stays the structure it began on.
+    ASSERT_TRUE(tools->selectTool(tools->getMoveTool()));
+    pointingTest::pointer(view, tMouse::MOVED.get(), px, py);
+    const zebMath::cPoint2<float> before(*view->getImageLocation());
+    pointingTest::pointer(view, tMouse::PRESSED.get(), px, py);
+    for (int step = 1; step <= 4; ++step) {
+        pointingTest::pointer(view, tMouse::DRAGGED.get(), px + 15 * step, py + 10 * step);
+        EXPECT_EQ(current->get(), structure) << "step " << step;
+        EXPECT_TRUE(name->getEnabled()->get()) << "step " << step;
+    }
+    pointingTest::pointer(view, tMouse::RELEASED.get(), px + 60, py + 40);
+    EXPECT_TRUE(view->getImageLocation()->x != before.x || view->getImageLocation()->y != before.y) << "the drag pans";
+    EXPECT_TRUE(name->getEnabled()->get());
+
+    hideDatasets();
+    browser->stop();
+    application->setToolManager(nullptr);
 }
 
 TEST_F(AreaControllerTest, OnTheTouchTableTheAreaHasNoToolPanel)

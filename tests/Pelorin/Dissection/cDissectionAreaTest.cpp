@@ -20,6 +20,7 @@
 #include "Pelorin/Identification/cIdentifiableObjectHighlightController.h"
 #include "Pelorin/RenderedScene/cRenderedSceneView2D.h"
 #include "Pelorin/support/DissectionTestSupport.h"
+#include "Pelorin/support/PointingTestSupport.h"
 #include "UI/Application/cApplication.h"
 #include "UI/Menus/cActionEventProducerStore.h"
 #include "UI/Windows/cFrame.h"
@@ -401,7 +402,7 @@ TEST_F(DissectionAreaTest, TheIdentifyToolReadsThePixelUnderThePointer)
 
 namespace dissectionAreaTest {
 
-TEST_F(DissectionAreaTest, TheIdentificationTextShowsOverTheViewUnlessANavigationToolHasTheInput)
+TEST_F(DissectionAreaTest, TheIdentificationTextShowsOverTheViewWhicheverToolHasTheInput)
 {
     zebUI::cTextRegion* region = area->getController()->getIdentificationTextRegion();
     zebUI::cComponent* view = area->getViewComponent();
@@ -409,8 +410,11 @@ TEST_F(DissectionAreaTest, TheIdentificationTextShowsOverTheViewUnlessANavigatio
     view->getMouseInside()->set(true);
     EXPECT_TRUE(region->getEnabled()->get());
     tools->getRotateTool()->getEnabled()->set(true);
-    EXPECT_FALSE(region->getEnabled()->get()) << "turning the body";
+    EXPECT_TRUE(region->getEnabled()->get()) << "turning the body";
     tools->getRotateTool()->getEnabled()->set(false);
+    tools->getMoveTool()->getEnabled()->set(true);
+    EXPECT_TRUE(region->getEnabled()->get()) << "moving the body";
+    tools->getMoveTool()->getEnabled()->set(false);
     EXPECT_TRUE(region->getEnabled()->get());
     cOptions::getInstance()->getBooleanOption(cOptionType::IDENTIFICATION_TEXT_ENABLED)->set(false);
     EXPECT_FALSE(region->getEnabled()->get());
@@ -418,6 +422,42 @@ TEST_F(DissectionAreaTest, TheIdentificationTextShowsOverTheViewUnlessANavigatio
     area->getController()->getIdentificationSwitch()->setFirstOperand(new zebCore::cBoolean(false));
     EXPECT_FALSE(region->getEnabled()->get()) << "the switch";
     view->getMouseInside()->set(false);
+}
+
+} // namespace dissectionAreaTest
+
+namespace dissectionAreaTest {
+
+// Pointing at the body in the 3D view names the structure under the pointer whichever tool is
+// chosen (none at start, or a tool as its key or button chooses it). A drag of the rotate tool
+// turns the body under a name that stays shown.
+TEST_F(DissectionAreaTest, PointingNamesTheStructureWhicheverToolIsChosen)
+{
+    using tMouse = zebUI::cMouseEventType;
+    cPelorinDataset* dataset = loadDemoBody();
+    ASSERT_NE(dataset, nullptr);
+    cRenderedSceneView* view = area->getRenderedSceneView();
+    view->getBounds()->setBounds(0, 0, 128, 256);
+    zebUI::cTextRegion* name = area->getController()->getIdentificationTextRegion();
+    view->getMouseInside()->set(true);
+    pointingTest::pointer(view, tMouse::ENTERED.get(), 1, 1);
+    zebCore::cNumber<int>* current = dataset->getCurrentIdentifiableObjectEventProducer();
+    ASSERT_EQ(current->get(), 0) << "the view's corner is off the body";
+    int px = 0, py = 0;
+    ASSERT_TRUE(pointingTest::placeOverAStructure(view, current, 4, px, py)) << "the pointer met no structure";
+    ASSERT_NO_FATAL_FAILURE(pointingTest::expectNamedUnderEachTool(tools, view, current, px, py, current->get(), {name}));
+
+    // A drag of the rotate tool turns the body; its name stays shown meanwhile.
+    ASSERT_TRUE(tools->selectTool(tools->getRotateTool()));
+    const int angle = browser()->getCurrentAngle();
+    pointingTest::pointer(view, tMouse::PRESSED.get(), px, py);
+    for (int step = 1; step <= 4; ++step) {
+        pointingTest::pointer(view, tMouse::DRAGGED.get(), px + 20 * step, py);
+        EXPECT_TRUE(name->getEnabled()->get()) << "step " << step;
+    }
+    pointingTest::pointer(view, tMouse::RELEASED.get(), px + 80, py);
+    EXPECT_NE(browser()->getCurrentAngle(), angle) << "the drag turns the body";
+    EXPECT_TRUE(name->getEnabled()->get());
 }
 
 } // namespace dissectionAreaTest
