@@ -104,23 +104,8 @@ protected:
     // Until the flag is cleared, Return goes to every modal window that comes up (once to each).
     static std::shared_ptr<bool> pressReturnInModalWindows()
     {
-        auto answering = std::make_shared<bool>(true);
-        auto last = std::make_shared<zebPlatform::KitWindow*>(nullptr);
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [answering, last, poll] {
-            if (!*answering) {
-                *poll = nullptr;
-                return;
-            }
-            zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
-            if (window != nullptr && window != *last) {
-                *last = window;
-                zebPlatform::KitInput::keyDown(*window, "\r");
-            }
-            zebPlatform::RunLoop::main().post(*poll);
-        };
-        zebPlatform::RunLoop::main().post(*poll);
-        return answering;
+        return pelorinTest::onEachModalWindow(
+            [](zebPlatform::KitWindow& window) { zebPlatform::KitInput::keyDown(window, "\r"); });
     }
     // A copy of the build's bundle without its datasets and pictures, missing the files named.
     std::string bundleWithout(const std::vector<std::string>& missing)

@@ -184,36 +184,6 @@ TEST_F(PelorinQuitTest, ClosingTheMainWindowEndsTheEventLoopAtEachMomentOfTheEnd
     }
 }
 
-namespace pelorinQuitTest {
-
-// Until the flag is cleared, each modal window that comes up is noted by title, and `then` is
-// called with it once.
-std::shared_ptr<bool> watchModalWindows(std::vector<std::string>& titles,
-                                        std::function<void(zebPlatform::KitWindow&)> then)
-{
-    auto watching = std::make_shared<bool>(true);
-    auto last = std::make_shared<zebPlatform::KitWindow*>(nullptr);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [watching, last, poll, &titles, then = std::move(then)] {
-        if (!*watching) {
-            *poll = nullptr;
-            return;
-        }
-        zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
-        if (window != nullptr && window != *last) {
-            *last = window;
-            titles.push_back(window->title());
-            if (then)
-                then(*window);
-        }
-        zebPlatform::RunLoop::main().post(*poll);
-    };
-    zebPlatform::RunLoop::main().post(*poll);
-    return watching;
-}
-
-} // namespace pelorinQuitTest
-
 // A quit asked at a step of the start (what a signal does, from the main loop: quitAsked) ends
 // the start there, with the quit's status at that step: no later step runs and nothing further
 // shows, the event loop ends at once, and the start's thread, where it ran, has ended first.
@@ -295,8 +265,9 @@ TEST_F(PelorinQuitTest, AQuitAskedAtEachStepOfTheStartEndsItThere)
         const std::size_t alertsBefore = answers->shown().size();
         std::vector<std::string> modal;
         int seen = 0;
-        const std::shared_ptr<bool> watching = pelorinQuitTest::watchModalWindows(modal, [&](zebPlatform::KitWindow&) {
-            if (c.quitsAtWindow && c.quitsAtWindow("", seen))
+        const std::shared_ptr<bool> watching = pelorinTest::onEachModalWindow([&](zebPlatform::KitWindow& window) {
+            modal.push_back(window.title());
+            if (c.quitsAtWindow && c.quitsAtWindow(window.title(), seen))
                 quit();
             ++seen;
         });

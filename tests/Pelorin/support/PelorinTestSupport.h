@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@
 #include "Core/Text/cNativeLocalization.h"
 #include "Platform/Channel/LocalChannel.h"
 #include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitWindow.h"
 #include "Platform/RunLoop.h"
 #include "Platform/System.h"
 #include "Core/Events/cObservablePropertyStore.h"
@@ -97,6 +99,29 @@ struct cSettingsScope
 // The user's folders of one test: a fresh home with its own configuration, data and cache
 // folders (so preferences, lessons and datasets of the machine are never read or written), and
 // the shared preference stores forgotten before and after.
+// Until the flag it answers is cleared, `then` is called once with each modal window that comes
+// up, from the main loop (so inside the modal run that waits for it).
+inline std::shared_ptr<bool> onEachModalWindow(std::function<void(zebPlatform::KitWindow&)> then)
+{
+    auto watching = std::make_shared<bool>(true);
+    auto last = std::make_shared<zebPlatform::KitWindow*>(nullptr);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [watching, last, poll, then = std::move(then)] {
+        if (!*watching) {
+            *poll = nullptr;
+            return;
+        }
+        zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
+        if (window != nullptr && window != *last) {
+            *last = window;
+            then(*window);
+        }
+        zebPlatform::RunLoop::main().post(*poll);
+    };
+    zebPlatform::RunLoop::main().post(*poll);
+    return watching;
+}
+
 class cUserFoldersScope
 {
 public:
