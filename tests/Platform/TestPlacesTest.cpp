@@ -9,11 +9,14 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "Gtk/support/MainLoopWait.h"
+#include "Platform/Channel/LocalChannelConnection.h"
 #include "Platform/support/ScopedVariable.h"
 #include "Platform/support/ThisProgramAgain.h"
 #include "support/FreshProcessDeathTests.h"
@@ -34,6 +38,8 @@ namespace {
 
 // Where the started program makes the places it is killed with.
 constexpr const char* KILLED_IN = "ZEB_TEST_PLACES_KILLED_IN";
+// The name of a program of the user's that the started program must not reach.
+constexpr const char* USERS_PROGRAM = "ZEB_TEST_PLACES_USERS_PROGRAM";
 
 std::string variable(const char* name)
 {
@@ -102,6 +108,30 @@ std::string literally(const std::string& text)
     return pattern;
 }
 
+// This program started again for the child test named, with the variable given; its status as
+// waitpid gives it.
+int runAgain(const std::string& test, const std::string& variable)
+{
+    const platformTest::cThisProgramAgain again("TestPlacesChild." + test, variable);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int started = ::posix_spawn(&child, again.path(), &actions, nullptr, again.argv(), again.envp());
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(started, 0) << "this program could not be started again";
+    if (started != 0)
+        return -1;
+    int status = 0;
+    const bool ended = gtkTest::awaited("this program, started again for " + test + ", to end",
+                                        [&] { return ::waitpid(child, &status, WNOHANG) == child; });
+    if (!ended) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    return status;
+}
+
 } // namespace
 } // namespace testPlacesTestFile
 
@@ -118,6 +148,46 @@ TEST(TestPlacesChild, MakesPlacesAndIsKilled)
     const zebTest::cTestPlaces places(base);
     ASSERT_TRUE(places.madeThem());
     ::kill(::getpid(), SIGKILL);
+}
+
+// Started with the temporary folder of a program of the user's (whose channel is there): its
+// connection to that program's name finds nothing.
+TEST(TestPlacesChild, ReachesNoProgramInTheTemporaryFolderItWasGiven)
+{
+    const char* name = std::getenv(USERS_PROGRAM);
+    if (name == nullptr)
+        GTEST_SKIP() << "started only by the test of a program given the user's temporary folder";
+    EXPECT_EQ(zebPlatform::LocalChannelConnection::connect(name, std::chrono::seconds(2)), nullptr)
+        << "reached the program of the user's";
+}
+
+// A test program started with the temporary folder of a program of the user's, whose channel's
+// endpoint is in $TMPDIR/pelorin-<uid>, reaches nothing there: its temporary folder is its own.
+TEST_F(TestPlacesTest, AProgramGivenTheTemporaryFolderOfAProgramOfTheUsersReachesNothingThere)
+{
+    const fs::path channel = base / ("pelorin-" + std::to_string(::geteuid()));
+    fs::create_directory(channel);
+    fs::permissions(channel, fs::perms::owner_all);
+    const std::string name = "usersProgram";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = (channel / name).string();
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    ASSERT_EQ(::listen(listener, 4), 0);
+
+    const platformTest::ScopedVariable usersTemporary("TMPDIR", base.c_str());
+    const platformTest::ScopedVariable none("ZEB_TEST_PLACES", nullptr);
+    const int status = runAgain("ReachesNoProgramInTheTemporaryFolderItWasGiven", std::string(USERS_PROGRAM) + "=" + name);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    const int reached = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    EXPECT_LT(reached, 0) << "a connection reached the program of the user's";
+    if (reached >= 0)
+        ::close(reached);
+    ::close(listener);
 }
 
 TEST_F(TestPlacesTest, AProgramsPlacesAreItsOwnNamedInItsEnvironmentAndGoWithIt)
@@ -222,21 +292,7 @@ TEST_F(TestPlacesTest, ThePlacesOfAKilledProgramGoWithTheNextProgramsStartAndNon
     // Started with the places of this program in its environment, it takes them, then makes the
     // places it is killed with: the running program's stay meanwhile.
     const platformTest::ScopedVariable names("ZEB_TEST_PLACES", running.folder().c_str());
-    const platformTest::cThisProgramAgain again("TestPlacesChild.*", std::string(KILLED_IN) + "=" + baseFolder());
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int started = ::posix_spawn(&child, again.path(), &actions, nullptr, again.argv(), again.envp());
-    posix_spawn_file_actions_destroy(&actions);
-    ASSERT_EQ(started, 0);
-    int status = 0;
-    const bool ended = gtkTest::awaited("the program that makes places to end",
-                                        [&] { return ::waitpid(child, &status, WNOHANG) == child; });
-    if (!ended) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-    }
+    const int status = runAgain("MakesPlacesAndIsKilled", std::string(KILLED_IN) + "=" + baseFolder());
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
     std::vector<std::string> left = inBase();
     ASSERT_EQ(left.size(), kept.size() + 1);
