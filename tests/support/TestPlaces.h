@@ -21,9 +21,9 @@ namespace zebTest {
 class cTestPlaces
 {
 public:
-    // Takes the places that the environment names while a program holds them, leaving the
-    // environment as it is; else removes the ended places in `base` (a folder, ending with "/")
-    // and makes new ones there, and names them in the environment. Without places (none could be
+    // Takes the places that the environment names (this user's, marked, not through a link),
+    // leaving the environment as it is; else removes the ended places in `base` (a folder) and
+    // makes new ones there, and names them in the environment. Without places (none could be
     // made) the environment names no shared folder of the user's.
     explicit cTestPlaces(const std::string& base);
     // Removes them, in the process that made them.
