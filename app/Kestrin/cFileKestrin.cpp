@@ -86,6 +86,12 @@ cString printableName(const zebCore::cStringBase& name)
     return cString(units.data(), 0, static_cast<int>(units.size()) - 1);
 }
 
+// The archive as the messages about it name it: its path, shown printable.
+cString nameOf(const zebIO::cFile& archive)
+{
+    return printableName(cString(archive.toFileSystemPath()));
+}
+
 } // namespace fileKestrinParts
 
 cFileKestrin::cFileKestrin(zebIO::cFile* archive, const int& lessonIndex)
@@ -164,7 +170,7 @@ void cFileKestrin::run()
     if (status == cExitStatus::ZEB_EXIT_ERROR) {
         status = installLessonDescriptor();
         if (status == cExitStatus::ZEB_EXIT_ERROR)
-            fileKestrinParts::report(fileKestrinParts::NOT_A_LESSON_MESSAGE);
+            fileKestrinParts::report(fileKestrinParts::NOT_A_LESSON_MESSAGE, fileKestrinParts::nameOf(*mArchive));
     }
     setExitStatus(status);
 }
@@ -248,7 +254,7 @@ const cExitStatus* cFileKestrin::installLessonZip()
     zebTypes::tPointer<cLessonDescriptor> descriptor(root != nullptr ? cLessonDescriptor::readPackageDescriptor(root)
                                                                      : nullptr);
     if (!descriptor) {
-        report(NOT_A_LESSON_MESSAGE);
+        report(NOT_A_LESSON_MESSAGE, nameOf(*mArchive));
         finishProgress();
         return status;
     }
@@ -319,7 +325,7 @@ const cExitStatus* cFileKestrin::installLessonZip()
                          !pageFile.isDirectory();
     }
     if (!startPageFound) {
-        report(NOT_A_LESSON_MESSAGE);
+        report(NOT_A_LESSON_MESSAGE, nameOf(*mArchive));
         finishProgress();
         return cExitStatus::ZEB_EXIT_CANCEL;
     }

@@ -134,6 +134,10 @@ TEST_F(KestrinInstallationTest, ArchivesThatAreNoSoundLessonsInstallNothing)
         EXPECT_TRUE(folder.manifestIdentifiers().empty());
         ASSERT_FALSE(alerts().empty());
         EXPECT_TRUE(startsWith(alerts()[0], message(c.message))) << alerts()[0];
+        // What is no lesson is named.
+        if (c.message == 559) {
+            EXPECT_EQ(alerts()[0], message(559) + " " + archive.substr(std::string("file://").size()));
+        }
         answers->clear();
         reset();
     }
@@ -427,7 +431,7 @@ TEST_F(KestrinInstallationTest, APlainDescriptorFileIsALessonWithoutFiles)
     // A two-part identifier: both attempts fail.
     writeFile(descriptor, Package{"org.web"}.xml());
     EXPECT_EQ(install({"file://" + descriptor.string()}), 0);
-    EXPECT_EQ(alerts(), (std::vector<std::string>{message(564), message(559)}));
+    EXPECT_EQ(alerts(), (std::vector<std::string>{message(564), message(559) + " " + descriptor.string()}));
     answers->clear();
     reset();
     // A descriptor replacing the heart in a batch that fails: the heart's folder comes back.

@@ -452,7 +452,7 @@ TEST_F(KestrinProcessTest, WithoutAPeerOrADisplayErrorsAndQuestionsGoToTheConsol
         spawn({"-lessonLocation", file.string()}, "", false);
         EXPECT_EQ(waitForExit(), 0);
         const std::string said = readFile(folder.root / "kestrin.err");
-        const std::string line = "Kestrin: " + message(559) + "\n";
+        const std::string line = "Kestrin: " + message(559) + " " + file.string() + "\n";
         std::size_t count = 0;
         for (std::size_t at = said.find(line); at != std::string::npos; at = said.find(line, at + 1))
             ++count;
@@ -620,6 +620,22 @@ TEST_F(KestrinProcessTest, AnInstallerWhoseEndpointIsRefusedSaysWhy)
     const std::vector<std::string> shown = peer->changesOf("kestrinErrorMessage");
     ASSERT_FALSE(shown.empty()) << "the peer heard nothing of it";
     EXPECT_EQ(shown[0].substr(0, said.size()), said);
+}
+
+// A broken archive given to install is named in the message the peer shows, once, by its path
+// as given (blanks and an apostrophe included); nothing is installed.
+TEST_F(KestrinProcessTest, ABrokenArchiveIsNamedInTheMessageThePeerShows)
+{
+    folder.writeManifest({Package{}});
+    const std::string whole = readFile(folder.archive("whole.zlp", lessonEntries(Package{"org.example.liver"})));
+    const fs::path file = folder.root / "it's a lesson (broken).zlp";
+    writeFile(file, whole.substr(0, whole.size() / 2));
+    spawn({"-lessonLocation", file.string()});
+    EXPECT_EQ(waitForExit(), 0) << errors();
+    EXPECT_EQ(peer->changesOf("kestrinErrorMessage"), std::vector<std::string>{message(559) + " " + file.string()})
+        << errors();
+    EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
+    EXPECT_TRUE(peer->changesOf("lessonInstalledFlag").empty());
 }
 
 TEST_F(KestrinProcessTest, AWriteThatFailsPartWayLeavesTheOldLessonWhole)

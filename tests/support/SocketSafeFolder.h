@@ -5,16 +5,21 @@
 #include <filesystem>
 #include <string>
 
+#include "support/TestPlaces.h"
+
 namespace zebTest {
 
 // Where a test makes its folders when sockets lie inside them: the tests' temporary folder
-// while it is short enough for socket paths deep inside to fit an address (108 bytes), else
-// /tmp (a long TMPDIR, as some systems set).
+// while it is short enough for socket paths deep inside to fit an address (108 bytes), else the
+// one the test program was given (its own lies inside, longer by its name), else /tmp (a long
+// TMPDIR, as some systems set).
 inline std::filesystem::path socketSafeTemporaryFolder()
 {
     constexpr std::size_t LONGEST = 20;
-    const std::string given = ::testing::TempDir();
-    return given.size() <= LONGEST ? std::filesystem::path(given) : std::filesystem::path("/tmp/");
+    for (const std::string& folder : {::testing::TempDir(), givenTemporaryFolder()})
+        if (folder.size() <= LONGEST)
+            return folder;
+    return "/tmp/";
 }
 
 // A folder of exactly `length` characters (mode 0700) inside `base`, its name beginning with the

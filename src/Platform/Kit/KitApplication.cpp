@@ -235,10 +235,16 @@ double KitApplication::currentEventTime() const
     return std::chrono::duration<double>(now).count();
 }
 
-long KitApplication::runModalForWindow(KitWindow& window)
+long KitApplication::runModalForWindow(KitWindow& window, const std::function<void(const ModalStop& stop)>& began)
 {
     std::shared_ptr<KitWindow> keep = window.weak_from_this().lock();
-    return runModalSession([&window](const ModalStop&) { window.makeKeyAndOrderFront(); }, &window);
+    return runModalSession(
+        [&window, &began](const ModalStop& stop) {
+            if (began)
+                began(stop);
+            window.makeKeyAndOrderFront();
+        },
+        &window);
 }
 
 long KitApplication::runModalSession(const std::function<void(const ModalStop& stop)>& begin, KitWindow* window)

@@ -105,15 +105,17 @@ public:
     // it by hand).
     double currentEventTime() const;
 
-    // Runs a modal session for the window (shown and made key) until stopModal; answers the
-    // code it was stopped with.
-    long runModalForWindow(KitWindow& window);
     // Runs a modal session around `begin`, which starts what will end it and is given the call
     // that ends this session with a code (it may end it at once; later calls do nothing); the
     // window (with its sheets and child windows) is the only one that takes input meanwhile,
     // and none does without one. The presenter hears of the session's beginning and end.
     using ModalStop = std::function<void(long code)>;
     long runModalSession(const std::function<void(const ModalStop& stop)>& begin, KitWindow* window = nullptr);
+    // Runs a modal session for the window (shown and made key) until stopModal; answers the
+    // code it was stopped with. `began`, when given, is handed the call that ends this session
+    // alone before the window shows: what ends the window's run later ends it, and not a run
+    // opened inside it meanwhile.
+    long runModalForWindow(KitWindow& window, const std::function<void(const ModalStop& stop)>& began = {});
     // Ends the innermost modal session that waits for its answer (STOP, or the code given);
     // nothing without one. A second stop meant for a session answered already would end the
     // one around it: a caller that may stop twice names its session.

@@ -2,14 +2,14 @@
 
 #include "Core/Text/cString.h"
 #include "Platform/FileSystem.h"
-#include "Platform/Kit/KitApplication.h"
 
 namespace zebUI {
 
 void cMacFileChooserDelegate::savePanelDidEnd(zebPlatform::KitSavePanel& panel, long returnCode)
 {
     panel.orderOut();
-    zebPlatform::KitApplication::shared().stopModalWithCode(returnCode);
+    if (mStopRun)
+        mStopRun(returnCode);
 }
 
 bool cMacFileChooserDelegate::panelShouldShowFilename(zebPlatform::KitSavePanel& panel, const std::string& filename)

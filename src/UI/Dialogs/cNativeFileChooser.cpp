@@ -120,7 +120,8 @@ bool cNativeFileChooser::runPanel(zebPlatform::KitSavePanel& panel, zebPlatform:
                                      [endsSheet](zebPlatform::KitSavePanel& sheet, long code) {
                                          endsSheet->savePanelDidEnd(sheet, code);
                                      });
-        result = zebPlatform::KitApplication::shared().runModalForWindow(panel);
+        result = zebPlatform::KitApplication::shared().runModalForWindow(
+            panel, [endsSheet](const zebPlatform::KitApplication::ModalStop& stop) { endsSheet->setRunStop(stop); });
         panel.setPanelDelegate(nullptr);
     } else if (auto* open = dynamic_cast<zebPlatform::KitOpenPanel*>(&panel)) {
         result = open->runModalForDirectory("", "", panel.allowedFileTypes());

@@ -66,7 +66,6 @@ void cNativeModalFrame::displayableChanged(zebCore::cPropertyChangeEvent* event)
     cMacWindow* window = getNSWindow();
     if (frame == nullptr || window == nullptr)
         return;
-    zebPlatform::KitApplication& kit = zebPlatform::KitApplication::shared();
     if (frame->getDisplayable()->get()) {
         mShownBefore = true;
         cMacWindow* owner = ownerNSWindow();
@@ -94,7 +93,8 @@ void cNativeModalFrame::displayableChanged(zebCore::cPropertyChangeEvent* event)
     if (mRunningModally) {
         // The run ends with the hide: an answer given later is the frame's, not this run's.
         mRunAnswer = frame->getExitStatus();
-        kit.abortModal();
+        if (mStopRun)
+            mStopRun(zebPlatform::KitModalResponse::ABORT);
         mRunningModally = false;
     }
     if (mSheet) {
@@ -126,8 +126,10 @@ const zebCore::cExitStatus* cNativeModalFrame::runModal()
     {
         // What the dialog autoreleases goes when it ends.
         const zebCore::cPoolScope pool;
-        zebPlatform::KitApplication::shared().runModalForWindow(*held);
+        zebPlatform::KitApplication::shared().runModalForWindow(
+            *held, [this](const zebPlatform::KitApplication::ModalStop& stop) { mStopRun = stop; });
     }
+    mStopRun = nullptr;
     mRunningModally = false;
     return mRunAnswer != nullptr ? mRunAnswer : frame->getExitStatus();
 }

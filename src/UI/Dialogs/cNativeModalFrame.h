@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Core/Application/cExitStatus.h"
 #include "Core/Objects/cClass.h"
 #include "UI/Dialogs/cModalFrameListener.h"
@@ -42,6 +44,9 @@ private:
     cMacWindow* ownerNSWindow() const;
 
     bool mRunningModally = false;
+    // While it runs: what ends this frame's own session (a run opened inside it meanwhile, an
+    // alert's or another frame's, goes on).
+    std::function<void(long code)> mStopRun;
     // The status the frame held when the hide ended its run.
     const zebCore::cExitStatus* mRunAnswer = nullptr;
     bool mSheet = false;

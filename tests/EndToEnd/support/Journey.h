@@ -17,16 +17,17 @@
 #include "Gtk/support/ProgramWindows.h"
 #include "Gtk/support/WindowManagerRequests.h"
 #include "support/RunProgram.h"
+#include "support/TestPlaces.h"
 
 namespace endToEnd {
 
-// Keeps the whole screen as a PPM picture in the tests' temporary folder, for a failure's
-// reader; the path written.
+// Keeps the whole screen as a PPM picture in the temporary folder the test program was given
+// (its own goes with it), for a failure's reader; the path written.
 inline std::string keepScreen(Display* display, const std::string& name)
 {
     const sPicture shot = pictureOf(display, 0, 0, DisplayWidth(display, DefaultScreen(display)),
                                     DisplayHeight(display, DefaultScreen(display)));
-    const std::string path = ::testing::TempDir() + "pelorin-" + name + ".ppm";
+    const std::string path = zebTest::givenTemporaryFolder() + "pelorin-" + name + ".ppm";
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << "P6\n" << shot.width << " " << shot.height << "\n255\n";
     for (unsigned long p : shot.pixels) {

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Core/support/ChangeRecorder.h"
+#include "Platform/Kit/KitAlert.h"
+#include "Platform/Kit/KitApplication.h"
+#include "Platform/RunLoop.h"
 #include "UI/Component/cPanel.h"
 #include "UI/Controls/cComboBox.h"
 #include "UI/Controls/cFont.h"
@@ -156,6 +160,53 @@ TEST_F(cFileChooserTest, WithoutAnOwnerWindowThePanelIsApplicationModal)
     chooser->showOpenDialog(inside.get());
     EXPECT_EQ(spy->panels().back(), "open sheet");
     EXPECT_FALSE(spy->seen.back().delegate); // no types to filter names by
+}
+
+// A sheet's answer ends the run that waits for that sheet: an alert whose run opened inside it
+// meanwhile (before the answer came) waits on for its own answer, and the sheet's file counts.
+TEST_F(cFileChooserTest, ASheetsAnswerEndsItsOwnRunAndNotARunOpenedInsideIt)
+{
+    struct sCase
+    {
+        const char* name;
+        std::function<const cUserOptionType*(cFileChooser* chooser)> show;
+    };
+    const sCase cases[] = {
+        {"an open sheet", [this](cFileChooser* chooser) { return chooser->showOpenDialog(owner.get()); }},
+        {"a save sheet", [this](cFileChooser* chooser) { return chooser->showSaveDialog(owner.get(), nullptr); }},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        tPointer<cFileChooser> chooser(new cFileChooser());
+        std::vector<std::string> ends;
+        spy->pushPanel({path("chosen.zlp")});
+        zebPlatform::KitScriptedAnswers::Answer second;
+        second.response = zebPlatform::KitAlertResponse::SECOND_BUTTON;
+        spy->push(second);
+        // Queued before the sheet's answer: the alert's run is open when the answer comes.
+        spy->onRun = [&](zebPlatform::KitSavePanel&) {
+            zebPlatform::RunLoop::main().post([&] {
+                zebPlatform::KitAlert alert;
+                alert.messageText = "Meanwhile";
+                alert.buttons = {"Yes", "No"};
+                const long response = alert.runModal();
+                ends.push_back(response == zebPlatform::KitAlertResponse::SECOND_BUTTON ? "the alert's own answer"
+                                                                                       : std::to_string(response));
+                // A sheet's run that its answer left waiting would never end by itself.
+                if (zebPlatform::KitApplication::shared().modalDepth() > 0) {
+                    ends.push_back("the sheet's run still waits");
+                    zebPlatform::KitApplication::shared().abortModal();
+                }
+            });
+        };
+        EXPECT_EQ(c.show(chooser.get()), cUserOptionType::OK.get());
+        spy->onRun = nullptr;
+        EXPECT_EQ(ends, std::vector<std::string>{"the alert's own answer"});
+        EXPECT_EQ(selectedPaths(chooser.get()), std::vector<std::string>{path("chosen.zlp")});
+        EXPECT_EQ(ownerWindow()->attachedSheet(), nullptr);
+        EXPECT_EQ(zebPlatform::KitApplication::shared().modalDepth(), 0);
+        EXPECT_EQ(spy->pending(), 0u);
+    }
 }
 
 TEST_F(cFileChooserTest, TheSelectedFilterIsTheFirstListingTheChosenExtensionExactly)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "Core/Application/cExitStatus.h"
 #include "Core/Collections/cArrayList.h"
+#include "Platform/Kit/KitAlert.h"
 #include "Platform/Kit/KitButton.h"
 #include "Platform/Kit/KitInput.h"
 #include "Platform/RunLoop.h"
@@ -337,6 +339,82 @@ TEST_F(ModalFrameTest, EachShowingAsksAnewAndAnAnswerAfterAHideBecomesTheFramesS
 
 // A sheet ends with the window it hangs from: its owner (or the main window) hidden during the
 // run cancels the frame, as a close asked of it does, and the run returns.
+// A frame that ends while a run opened inside its own waits (an alert's, another frame's) ends
+// its own run alone: the inner run waits on for its own answer, and the frame's returns once the
+// inner one has, with the frame's status.
+TEST_F(ModalFrameTest, AFrameThatEndsWhileARunInsideItsOwnWaitsEndsItsOwnRunAlone)
+{
+    struct sCase
+    {
+        const char* name;
+        // Runs inside the frame's run a run of its own, inside which `meanwhile` ends the frame;
+        // what that inner run answered, as its own answer says it.
+        std::function<std::string(cModalFrame* frame, const std::function<void()>& meanwhile)> inner;
+        const char* answered;
+    };
+    const sCase cases[] = {
+        {"an alert's",
+         [this](cModalFrame*, const std::function<void()>& meanwhile) {
+             zebPlatform::KitScriptedAnswers::Answer second;
+             second.response = zebPlatform::KitAlertResponse::SECOND_BUTTON;
+             second.during = meanwhile;
+             answers->push(second);
+             zebPlatform::KitAlert alert;
+             alert.messageText = "Sure?";
+             alert.buttons = {"Yes", "No"};
+             const long response = alert.runModal();
+             return response == zebPlatform::KitAlertResponse::SECOND_BUTTON ? std::string("the second button")
+                                                                             : std::to_string(response);
+         },
+         "the second button"},
+        {"another frame's",
+         [](cModalFrame* frame, const std::function<void()>& meanwhile) {
+             tPointer<cModalFrame> over(new cModalFrame(cString("Over"), frame));
+             windowTest::setBounds(over.get(), 0, 0, 200, 100);
+             over->getDisplayable()->set(true);
+             // The frame ends in one pass of the loop, the frame over it in a later one.
+             const auto cancelled = std::make_shared<bool>(false);
+             during([meanwhile, over, cancelled] {
+                 meanwhile();
+                 during([over, cancelled] {
+                     over->cancel();
+                     *cancelled = true;
+                 });
+             });
+             const cExitStatus* status = over->runModal();
+             // Nothing of the case is left for a later run of the loop.
+             const bool drained = zebPlatform::RunLoop::main().runUntil(
+                 [cancelled] { return *cancelled; }, std::chrono::seconds(10), zebPlatform::RunLoopMode::MODAL);
+             EXPECT_TRUE(drained) << "the frame over it was never cancelled";
+             return std::string(status == cExitStatus::ZEB_EXIT_CANCEL.get() ? "cancelled" : "another status");
+         },
+         "cancelled"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        tPointer<cModalFrame> frame(shown(new cModalFrame(cString("Ask"))));
+        std::vector<std::string> ends;
+        during([&] {
+            const std::string inner = c.inner(frame.get(), [&] {
+                frame->exit();
+                ends.push_back("frame answered");
+            });
+            ends.push_back("inner run: " + inner);
+            // A frame's run that the frame's end left waiting would never end by itself.
+            if (KitApplication::shared().modalDepth() > 0) {
+                ends.push_back("the frame's run still waits");
+                KitApplication::shared().abortModal();
+            }
+        });
+        EXPECT_EQ(frame->runModal(), cExitStatus::ZEB_EXIT_SUCCESS.get());
+        ends.push_back("frame's run");
+        EXPECT_EQ(ends, (std::vector<std::string>{"frame answered", std::string("inner run: ") + c.answered,
+                                                  "frame's run"}));
+        EXPECT_FALSE(frame->getDisplayable()->get());
+        EXPECT_EQ(KitApplication::shared().modalDepth(), 0);
+    }
+}
+
 TEST_F(ModalFrameTest, ASheetWhoseWindowIsHiddenDuringItsRunIsCancelled)
 {
     for (const bool ownWindow : {true, false}) {
