@@ -117,6 +117,27 @@ protected:
         EXPECT_EQ(pelorin.err().find("Kestrin: "), std::string::npos) << pelorin.said();
     }
 
+    // Pelorin on its main window, and Lesson ▸ Organize Lessons… open: the dialog shows once its
+    // Kestrin says it runs. False, with a failure, when either did not come.
+    bool openOrganizeLessons(cProgram& pelorin, sShownWindow& main, const char* shot)
+    {
+        sSeen seen;
+        if (!reachMainWindow(screen, pelorin, main, seen)) {
+            ADD_FAILURE() << seen.list() << pelorin.said();
+            return false;
+        }
+        sShownWindow organize;
+        if (!clickRowOfMenu(screen.display, main, 5, 4, 2) ||
+            !waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "Organize Lessons"; }, organize,
+                           seen, &pelorin)) {
+            ADD_FAILURE() << "Organize Lessons did not show:\n"
+                          << seen.list() << pelorin.said() << keepScreen(screen.display, shot);
+            return false;
+        }
+        settledPicture(screen.display, organize);
+        return true;
+    }
+
     cScreen screen;
     cHome home;
     const zebTest::cSubreaper subreaper;
@@ -314,16 +335,8 @@ TEST_F(QuitWhileKestrinRunsSmoke, AQuitWithOrganizeLessonsOpenEndsBothWithoutWai
         ASSERT_FALSE(user.path.empty());
         installHeartTour(user, "installed before");
         cProgram pelorin(pelorinProgram(), user, screen.name);
-        sSeen seen;
         sShownWindow main;
-        ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
-        // Lesson ▸ Organize Lessons…: the dialog shows once its Kestrin says it runs.
-        ASSERT_TRUE(clickRowOfMenu(screen.display, main, 5, 4, 2));
-        sShownWindow organize;
-        ASSERT_TRUE(waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "Organize Lessons"; },
-                                  organize, seen, &pelorin))
-            << seen.list() << pelorin.said() << keepScreen(screen.display, "organize-lessons");
-        settledPicture(screen.display, organize);
+        ASSERT_TRUE(openOrganizeLessons(pelorin, main, "organize-lessons"));
         quitAndExpectBothEnd(pelorin, [&] { c.quit(screen.display, main); }, user.dataFolder() + "/Lessons/org/example/heart/index.html");
         EXPECT_EQ(pelorin.err().find("had not ended"), std::string::npos)
             << "the end waited out its bound for threads that were never told to stop" << pelorin.said();
@@ -356,15 +369,8 @@ TEST_F(QuitWhileKestrinRunsSmoke, AQuitWithOrganizeLessonsOpenAndItsKestrinStopp
         ASSERT_FALSE(user.path.empty());
         installHeartTour(user, "installed before");
         cProgram pelorin(pelorinProgram(), user, screen.name);
-        sSeen seen;
         sShownWindow main;
-        ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
-        ASSERT_TRUE(clickRowOfMenu(screen.display, main, 5, 4, 2));
-        sShownWindow organize;
-        ASSERT_TRUE(waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "Organize Lessons"; },
-                                  organize, seen, &pelorin))
-            << seen.list() << pelorin.said() << keepScreen(screen.display, "organize-stopped");
-        settledPicture(screen.display, organize);
+        ASSERT_TRUE(openOrganizeLessons(pelorin, main, "organize-stopped"));
         pid_t kestrin = 0;
         ASSERT_TRUE(gtkTest::awaited("Pelorin's Kestrin", [&] { return (kestrin = kestrinOf(pelorin.pid())) > 0; }))
             << pelorin.said();
