@@ -223,7 +223,8 @@ private:
     }
 
     // The child, which has ended, reaped: a wait on another thread that holds the lock reaps it
-    // first and answers its end; else it is reaped here, at once.
+    // first and answers its end; else it is reaped here, at once (one that a debugger traces,
+    // once the debugger lets it go).
     ChildEnding reaped(ChildEnding::Way way)
     {
         std::lock_guard<std::mutex> lock(mLock);
