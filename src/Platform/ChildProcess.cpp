@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/eventfd.h>
 #include <sys/syscall.h>
@@ -193,7 +194,52 @@ public:
         }
     }
 
+    ChildEnding end(std::chrono::milliseconds grace, std::chrono::milliseconds killWait) override
+    {
+        if (endsWithin(std::chrono::milliseconds(0)))
+            return reaped(ChildEnding::ENDED);
+        if (const int refused = sendSignal(SIGTERM))
+            return refused == ESRCH ? reaped(ChildEnding::ENDED) : ChildEnding{ChildEnding::LEFT, refused};
+        sendSignal(SIGCONT);
+        if (endsWithin(grace))
+            return reaped(ChildEnding::TERMINATED);
+        if (const int refused = sendSignal(SIGKILL))
+            return refused == ESRCH ? reaped(ChildEnding::TERMINATED) : ChildEnding{ChildEnding::LEFT, refused};
+        if (endsWithin(killWait))
+            return reaped(ChildEnding::KILLED);
+        return ChildEnding{ChildEnding::LEFT, 0};
+    }
+
 private:
+    // Sends the signal: 0, or why it could not be sent. Through the child's descriptor where
+    // there is one, so that it never reaches another process given the number once this child
+    // has been reaped by a wait on another thread.
+    int sendSignal(int number)
+    {
+        const int sent = mEnded >= 0 ? static_cast<int>(::syscall(SYS_pidfd_send_signal, mEnded, number, nullptr, 0))
+                         : hasEnded() ? (errno = ESRCH, -1)
+                                      : ::kill(mProcess, number);
+        return sent == 0 ? 0 : errno;
+    }
+
+    // The child, which has ended, reaped: a wait on another thread that holds the lock reaps it
+    // first and answers its end; else it is reaped here, at once (one that a debugger traces,
+    // once the debugger lets it go).
+    ChildEnding reaped(ChildEnding::Way way)
+    {
+        std::lock_guard<std::mutex> lock(mLock);
+        if (!mExit) {
+            int status = 0;
+            pid_t got;
+            do {
+                got = ::waitpid(mProcess, &status, 0);
+            } while (got < 0 && errno == EINTR);
+            if (got == mProcess)
+                mExit = exitOf(status);
+        }
+        return ChildEnding{way, 0};
+    }
+
     // Until the child has ended (true) or a stop was asked for (false). Without a descriptor
     // of the child (none could be opened) its end is looked for now and then, so that a stop
     // still ends the wait.
@@ -272,6 +318,11 @@ bool ChildProcess::endsWithin(std::chrono::milliseconds)
 }
 
 void ChildProcess::stopWaiting() {}
+
+ChildEnding ChildProcess::end(std::chrono::milliseconds, std::chrono::milliseconds)
+{
+    return ChildEnding{isRunning() ? ChildEnding::LEFT : ChildEnding::ENDED, 0};
+}
 
 std::unique_ptr<ChildProcess> ChildProcess::start(const std::string& program, const std::vector<std::string>& arguments,
                                                   const std::string& folder, int capture, std::string* failure)

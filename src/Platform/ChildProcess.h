@@ -16,6 +16,21 @@ struct ChildExit
     int signal = 0;      // when it was ended by a signal
 };
 
+// What became of a child that was made to end (ChildProcess::end).
+struct ChildEnding
+{
+    enum Way
+    {
+        ENDED,      // it had ended already: nothing was sent
+        TERMINATED, // it ended once sent SIGTERM
+        KILLED,     // it ended only once sent SIGKILL
+        LEFT,       // it runs on: it could not be signalled, or did not end even killed
+    };
+    Way way = ENDED;
+    // Why it could not be signalled (an errno value), 0 when it was.
+    int error = 0;
+};
+
 // What a child wrote to the streams that were captured.
 struct ChildOutput
 {
@@ -65,6 +80,11 @@ public:
     // with an end not known (neither exited nor signalled), a read with what came so far. The
     // child runs on and is reaped in the background.
     virtual void stopWaiting();
+    // Ends a child that has not ended: SIGTERM (with SIGCONT, so that a stopped one takes it),
+    // then SIGKILL when it has not ended within `grace`, whose end is awaited `killWait` at most.
+    // A child that ended is reaped before this returns (a wait on another thread answers its
+    // end); one left runs on and is reaped in the background once this object goes.
+    virtual ChildEnding end(std::chrono::milliseconds grace, std::chrono::milliseconds killWait);
 
 protected:
     ChildProcess() = default;

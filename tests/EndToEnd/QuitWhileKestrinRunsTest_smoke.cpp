@@ -26,6 +26,7 @@
 #include "EndToEnd/support/Journey.h"
 #include "EndToEnd/support/UserSession.h"
 #include "support/ReplacedTmp.h"
+#include "support/ChildStates.h"
 #include "support/SocketFolderSquat.h"
 #include "support/Subreaper.h"
 
@@ -114,6 +115,27 @@ protected:
         // none of Kestrin's error lines (without the channel it says why at each start).
         EXPECT_EQ(pelorin.out(), "0") << pelorin.said();
         EXPECT_EQ(pelorin.err().find("Kestrin: "), std::string::npos) << pelorin.said();
+    }
+
+    // Pelorin on its main window, and Lesson ▸ Organize Lessons… open: the dialog shows once its
+    // Kestrin says it runs. False, with a failure, when either did not come.
+    bool openOrganizeLessons(cProgram& pelorin, sShownWindow& main, const char* shot)
+    {
+        sSeen seen;
+        if (!reachMainWindow(screen, pelorin, main, seen)) {
+            ADD_FAILURE() << seen.list() << pelorin.said();
+            return false;
+        }
+        sShownWindow organize;
+        if (!clickRowOfMenu(screen.display, main, 5, 4, 2) ||
+            !waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "Organize Lessons"; }, organize,
+                           seen, &pelorin)) {
+            ADD_FAILURE() << "Organize Lessons did not show:\n"
+                          << seen.list() << pelorin.said() << keepScreen(screen.display, shot);
+            return false;
+        }
+        settledPicture(screen.display, organize);
+        return true;
     }
 
     cScreen screen;
@@ -264,8 +286,8 @@ TEST_F(QuitWhileKestrinRunsSmoke, WithoutTheChannelAQuitEndsKestrinsOwnQuestionA
 }
 
 // With the channel, a Kestrin that does not end when told (stopped here while it waits for the
-// answer to its question through Pelorin) keeps Pelorin's quit no longer than a few seconds;
-// let go on, it takes the word that Pelorin ended and ends too.
+// answer to its question through Pelorin) keeps Pelorin's quit no longer than a few seconds:
+// Pelorin sends it SIGTERM, which ends it once it goes on (or kills it), and says so once.
 TEST_F(QuitWhileKestrinRunsSmoke, WithTheChannelAQuitWhileKestrinDoesNotAnswerEndsBoth)
 {
     const std::string lessons = installHeartTour(home, "installed before");
@@ -290,8 +312,12 @@ TEST_F(QuitWhileKestrinRunsSmoke, WithTheChannelAQuitWhileKestrinDoesNotAnswerEn
         << "Escape was not taken" << keepScreen(screen.display, "quit-channel");
     ASSERT_TRUE(answerThePage(screen, pelorin, seen, pageAnswered))
         << "the what's-new page was not answered:\n" << seen.list() << keepScreen(screen.display, "quit-channel");
+    // Reaped by Pelorin, before this process could take it on.
     quitAndExpectBothEnd(pelorin, [&] { pressIn(screen.display, main, {XK_Control_L, XK_q}); },
-                         lessons + "/org/example/heart/index.html", [&] { ::kill(kestrin, SIGCONT); });
+                         lessons + "/org/example/heart/index.html", [&] {
+                             EXPECT_TRUE(zebTest::isReaped(kestrin))
+                                 << "Pelorin left its Kestrin (" << zebTest::statOf(kestrin).state << ")" << pelorin.said();
+                         });
     EXPECT_EQ(zebTest::timesSaid(pelorin.err(), "Pelorin: the lesson installer did not end when told that Pelorin ends"),
               1u)
         << pelorin.said();
@@ -309,19 +335,71 @@ TEST_F(QuitWhileKestrinRunsSmoke, AQuitWithOrganizeLessonsOpenEndsBothWithoutWai
         ASSERT_FALSE(user.path.empty());
         installHeartTour(user, "installed before");
         cProgram pelorin(pelorinProgram(), user, screen.name);
-        sSeen seen;
         sShownWindow main;
-        ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
-        // Lesson ▸ Organize Lessons…: the dialog shows once its Kestrin says it runs.
-        ASSERT_TRUE(clickRowOfMenu(screen.display, main, 5, 4, 2));
-        sShownWindow organize;
-        ASSERT_TRUE(waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "Organize Lessons"; },
-                                  organize, seen, &pelorin))
-            << seen.list() << pelorin.said() << keepScreen(screen.display, "organize-lessons");
-        settledPicture(screen.display, organize);
+        ASSERT_TRUE(openOrganizeLessons(pelorin, main, "organize-lessons"));
         quitAndExpectBothEnd(pelorin, [&] { c.quit(screen.display, main); }, user.dataFolder() + "/Lessons/org/example/heart/index.html");
         EXPECT_EQ(pelorin.err().find("had not ended"), std::string::npos)
             << "the end waited out its bound for threads that were never told to stop" << pelorin.said();
+    }
+}
+
+// With Organize Lessons open, its Kestrin stopped (as `kill -STOP` leaves it, so that it takes
+// neither the end of its input nor the channel's notice), a quit (Ctrl+Q in the main window, or
+// SIGTERM) ends that Kestrin and Pelorin within a few seconds (a generous bound here, where the
+// end waited 7 s for it and left it stopped): Pelorin sends it SIGTERM (and lets it go on), or
+// kills it should that not end it, reaps it, and says which in one line. Both windows leave the
+// screen.
+TEST_F(QuitWhileKestrinRunsSmoke, AQuitWithOrganizeLessonsOpenAndItsKestrinStoppedEndsAndReapsItAndSaysSo)
+{
+    constexpr std::chrono::seconds QUIT_BOUND{5};
+    const std::string told = "Pelorin: the lesson installer did not end when told that Pelorin ends";
+    const std::vector<std::string> truthful = {told + ": it ended once sent SIGTERM, and was reaped",
+                                               told + ", nor once sent SIGTERM: it was killed, and reaped"};
+    const struct
+    {
+        const char* name;
+        std::function<void(Display*, const sShownWindow& main, pid_t pelorin)> quit;
+    } cases[] = {
+        {"Ctrl+Q", [](Display* display, const sShownWindow& main, pid_t) { pressIn(display, main, {XK_Control_L, XK_q}); }},
+        {"SIGTERM", [](Display*, const sShownWindow&, pid_t pelorin) { ::kill(pelorin, SIGTERM); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cHome user;
+        ASSERT_FALSE(user.path.empty());
+        installHeartTour(user, "installed before");
+        cProgram pelorin(pelorinProgram(), user, screen.name);
+        sShownWindow main;
+        ASSERT_TRUE(openOrganizeLessons(pelorin, main, "organize-stopped"));
+        pid_t kestrin = 0;
+        ASSERT_TRUE(gtkTest::awaited("Pelorin's Kestrin", [&] { return (kestrin = kestrinOf(pelorin.pid())) > 0; }))
+            << pelorin.said();
+        // Goes with the test should Pelorin leave it (this process, the subreaper, then takes it).
+        zebTest::sKeptProcess kept(kestrin);
+        ASSERT_TRUE(zebTest::stopAndAwait(kestrin)) << "Kestrin did not stop";
+        c.quit(screen.display, main, pelorin.pid());
+        EXPECT_EQ(pelorin.waitForExit(QUIT_BOUND), 0)
+            << "Pelorin did not end within " << QUIT_BOUND.count() << " s of its quit; the screen: "
+            << keepScreen(screen.display, "organize-stopped-quit") << pelorin.said();
+        // Past the bound, the rest is looked at once it has ended.
+        if (!pelorin.hasEnded()) {
+            ASSERT_EQ(pelorin.waitForExit(QUIT_WAIT), 0) << pelorin.said();
+        }
+        // Reaped by Pelorin: not left to this process, stopped or a zombie.
+        kept.ended = zebTest::isReaped(kestrin);
+        EXPECT_TRUE(kept.ended) << "Pelorin left its Kestrin (" << zebTest::statOf(kestrin).state << ")" << pelorin.said();
+        std::size_t lines = 0;
+        std::istringstream err(pelorin.err());
+        for (std::string line; std::getline(err, line);)
+            if (line.rfind(told, 0) == 0) {
+                ++lines;
+                EXPECT_NE(std::find(truthful.begin(), truthful.end(), line), truthful.end()) << "said: " << line;
+            }
+        EXPECT_EQ(lines, 1u) << pelorin.said();
+        EXPECT_EQ(pelorin.out(), "0") << pelorin.said();
+        for (const sShownWindow& w : shownWindows(screen.display))
+            EXPECT_FALSE(w.title == "Organize Lessons" || isMainWindow(w)) << w.title << " stayed on screen";
+        EXPECT_EQ(readAll(user.dataFolder() + "/Lessons/org/example/heart/index.html"), "installed before");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 #include "Core/Threads/cThread.h"
@@ -25,9 +26,36 @@ namespace Pelorin {
 
 namespace lessonManipulatorParts {
 
-// How long a program that ends waits for its installer, told so, to end too: it cancels what
-// it does and ends at once, and one that does not is left to end alone.
-constexpr std::chrono::seconds INSTALLER_END_WAIT{5};
+// How long a program that ends waits for its installer, told so, to end too (it cancels what it
+// does and ends at once), then for one that did not to end once sent SIGTERM, and for its end
+// once killed: the whole end stays within about 2 s.
+constexpr std::chrono::milliseconds INSTALLER_END_WAIT{1000};
+constexpr std::chrono::milliseconds INSTALLER_TERMINATE_WAIT{500};
+constexpr std::chrono::milliseconds INSTALLER_KILL_WAIT{250};
+
+// What the end of the program did with an installer that did not end when told, in a line of
+// its error output.
+void sayHowTheInstallerEnded(const zebPlatform::ChildEnding& ending)
+{
+    const char* said = "Pelorin: the lesson installer did not end when told that Pelorin ends";
+    switch (ending.way) {
+    case zebPlatform::ChildEnding::ENDED:
+        return;
+    case zebPlatform::ChildEnding::TERMINATED:
+        std::fprintf(stderr, "%s: it ended once sent SIGTERM, and was reaped\n", said);
+        return;
+    case zebPlatform::ChildEnding::KILLED:
+        std::fprintf(stderr, "%s, nor once sent SIGTERM: it was killed, and reaped\n", said);
+        return;
+    case zebPlatform::ChildEnding::LEFT:
+        if (ending.error != 0)
+            std::fprintf(stderr, "%s, and could not be sent SIGTERM (%s): it is left to end alone\n", said,
+                         std::strerror(ending.error));
+        else
+            std::fprintf(stderr, "%s, nor once killed: it is left to end alone\n", said);
+        return;
+    }
+}
 
 std::mutex gInstallerLock;
 zebTypes::tPointer<zebIO::cUNCPath> gInstallerPath;
@@ -63,14 +91,22 @@ cLessonManipulator::~cLessonManipulator()
     if (mThread)
         mThread->removeThreadEventListener(this);
     // The thread waits for the installer, which may wait for the user or for this program: it
-    // is told first that this program ends, and the wait for it is bounded.
+    // is told first that this program ends, and one that does not end then (stopped, or stuck)
+    // is made to end, so that the wait is bounded and no installer outlives this program.
     zebIO::cProcessInfo* info = mProcessStarter ? mProcessStarter->getProcessInfo() : nullptr;
     if (info == nullptr)
         return;
     info->closeInput();
-    if (!info->endsWithin(lessonManipulatorParts::INSTALLER_END_WAIT))
-        std::fprintf(stderr, "Pelorin: the lesson installer did not end when told that Pelorin ends: it is left to end "
-                             "alone\n");
+    if (!info->endsWithin(lessonManipulatorParts::INSTALLER_END_WAIT)) {
+        lessonManipulatorParts::sayHowTheInstallerEnded(
+            info->end(lessonManipulatorParts::INSTALLER_TERMINATE_WAIT, lessonManipulatorParts::INSTALLER_KILL_WAIT));
+        // It has been told by its input's end: the channel's notice, which waits for an answer,
+        // is not sent to one that did not answer that.
+        if (auto* handler = mController ? dynamic_cast<zebIO::cMessageInterProcessCommunicationHandler*>(
+                                              mController->getHandler())
+                                        : nullptr)
+            handler->disconnect(false);
+    }
     info->stopWaiting();
 }
 

@@ -60,6 +60,11 @@ void cMacProcess::stopWaiting()
         mLaunched->stopWaiting();
 }
 
+zebPlatform::ChildEnding cMacProcess::end(std::chrono::milliseconds grace, std::chrono::milliseconds killWait)
+{
+    return mLaunched ? mLaunched->end(grace, killWait) : zebPlatform::ChildEnding{};
+}
+
 std::vector<std::string> cMacProcess::argumentsOf(const zebCore::cArrayList<zebCore::cString*>* arguments)
 {
     std::vector<std::string> words;

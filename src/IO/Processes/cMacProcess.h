@@ -35,6 +35,7 @@ public:
     void closeInput() override;
     bool endsWithin(std::chrono::milliseconds limit) override;
     void stopWaiting() override;
+    zebPlatform::ChildEnding end(std::chrono::milliseconds grace, std::chrono::milliseconds killWait) override;
 
     // The texts of the arguments, in order (null entries as empty texts).
     static std::vector<std::string> argumentsOf(const zebCore::cArrayList<zebCore::cString*>* arguments);

@@ -39,14 +39,24 @@ void cProcessInfo::closeInput()
         mProcessHandle->getProcess()->closeInput();
 }
 
+zebTypes::tPointer<cProcessHandle> cProcessInfo::heldHandle() const
+{
+    std::lock_guard<std::mutex> lock(mHandleLock);
+    return mProcessHandle;
+}
+
 bool cProcessInfo::endsWithin(std::chrono::milliseconds limit)
 {
-    zebTypes::tPointer<cProcessHandle> handle;
-    {
-        std::lock_guard<std::mutex> lock(mHandleLock);
-        handle = mProcessHandle;
-    }
+    const zebTypes::tPointer<cProcessHandle> handle = heldHandle();
     return !handle || handle->getProcess() == nullptr || handle->getProcess()->endsWithin(limit);
+}
+
+zebPlatform::ChildEnding cProcessInfo::end(std::chrono::milliseconds grace, std::chrono::milliseconds killWait)
+{
+    const zebTypes::tPointer<cProcessHandle> handle = heldHandle();
+    if (!handle || handle->getProcess() == nullptr)
+        return zebPlatform::ChildEnding{};
+    return handle->getProcess()->end(grace, killWait);
 }
 
 void cProcessInfo::stopWaiting()

@@ -54,12 +54,19 @@ public:
     // Any thread, before the launch or after it: a wait for the process returns at once, its end
     // not known (see zebPlatform::ChildProcess::stopWaiting).
     void stopWaiting();
+    // Any thread: a process that has not ended is made to end (see
+    // zebPlatform::ChildProcess::end); not launched yet, or its launch failed, it counts as
+    // ended.
+    zebPlatform::ChildEnding end(std::chrono::milliseconds grace, std::chrono::milliseconds killWait);
     const zebCore::cExitStatus* getExitStatus() const { return mExitStatus.get(); }
     void setExitStatus(const zebCore::cExitStatus* status) { mExitStatus = status; }
 
 private:
     cProcessInfo(const cProcessInfo&) = delete;
     cProcessInfo& operator=(const cProcessInfo&) = delete;
+
+    // The handle as it stands, held for a call made outside the lock (the calls block).
+    zebTypes::tPointer<cProcessHandle> heldHandle() const;
 
     zebTypes::tPointer<cUNCPath> mExecutablePath;
     zebTypes::tPointer<cUNCPath> mWorkingDirectory;

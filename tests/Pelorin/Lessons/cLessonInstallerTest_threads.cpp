@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <unistd.h>
@@ -35,6 +38,8 @@
 #include "Pelorin/Shell/cOptionType.h"
 #include "Pelorin/Shell/cOptions.h"
 #include "Pelorin/support/LessonsTestSupport.h"
+#include "support/ChildStates.h"
+#include "support/Subreaper.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Core/Text/cNativeLocalization.h"
 #include "Platform/AdministratorLauncher.h"
@@ -196,7 +201,9 @@ TEST(FakeKestrin, PlaysTheInstaller)
             side.booleans["showProgress"]->set(false);
             runMainUntil([&] { return !side.booleans["running"]->get(); }, std::chrono::milliseconds(10000));
             out << "cancel " << side.booleans["cancelInstallation"]->get() << "\n";
-        } else if (scenario == "organize") {
+        } else if (scenario == "organize" || scenario == "organize, deaf to SIGTERM") {
+            if (scenario != "organize")
+                ::signal(SIGTERM, SIG_IGN);
             // Every command as it arrives, with the arguments the installer's splitter makes.
             struct cCommandLog : zebCore::cPropertyChangeListener
             {
@@ -1096,6 +1103,107 @@ TEST_F(LessonOrganizerTest, AnOrganizerWhoseInstallerNeverSaidItRunsIsReported)
         manager = nullptr;
         // The ended organizer's endpoint goes now, before the next one takes its name.
         zebCore::cMemoryManager::getInstance()->recyclePool();
+    }
+}
+
+// A child that this process may not signal, as one started with administrator rights is:
+// everything reaches it but an end, which leaves it.
+class cUnsignallableChild : public zebPlatform::ChildProcess
+{
+public:
+    explicit cUnsignallableChild(std::unique_ptr<zebPlatform::ChildProcess> child)
+        : mChild(std::move(child))
+    {
+    }
+    bool isRunning() override { return mChild->isRunning(); }
+    zebPlatform::ChildExit wait() override { return mChild->wait(); }
+    zebPlatform::ChildOutput readToEnd() override { return mChild->readToEnd(); }
+    void closeInput() override { mChild->closeInput(); }
+    bool endsWithin(std::chrono::milliseconds limit) override { return mChild->endsWithin(limit); }
+    void stopWaiting() override { mChild->stopWaiting(); }
+    zebPlatform::ChildEnding end(std::chrono::milliseconds, std::chrono::milliseconds) override
+    {
+        return zebPlatform::ChildEnding{zebPlatform::ChildEnding::LEFT, EPERM};
+    }
+
+private:
+    std::unique_ptr<zebPlatform::ChildProcess> mChild;
+};
+
+// Starts the program itself, as a child that cannot be signalled.
+class cUnsignallableLauncher : public zebPlatform::AdministratorLauncher
+{
+public:
+    int run(const std::string&, const std::vector<std::string>&) override { return FAILED; }
+    std::unique_ptr<zebPlatform::ChildProcess> start(const std::string& program, const std::vector<std::string>& arguments,
+                                                     int streams) override
+    {
+        std::unique_ptr<zebPlatform::ChildProcess> child = zebPlatform::ChildProcess::start(
+            program, arguments, "", streams | zebPlatform::ChildProcess::CAPTURE_OUTPUT);
+        return child ? std::make_unique<cUnsignallableChild>(std::move(child)) : nullptr;
+    }
+};
+
+// The program ends (its lesson manager goes) while Organize Lessons is open and its installer
+// does not answer: stopped, as `kill -STOP` leaves it, it takes neither the end of its input nor
+// the channel's notice. It is sent SIGTERM, then killed when it is deaf to that too, and left
+// when it may not be signalled (it has administrator rights); the error output says which, the
+// installer ended is reaped before the end is over, and the end takes no more than the few
+// seconds the program allows itself (a generous bound here).
+TEST_F(LessonOrganizerTest, AnInstallerThatDoesNotAnswerTheEndIsEndedReapedAndSaidSo)
+{
+    constexpr std::chrono::seconds END_BOUND{5};
+    const std::string told = "Pelorin: the lesson installer did not end when told that Pelorin ends";
+    const struct
+    {
+        const char* name;
+        const char* scenario;
+        bool signallable;
+        std::string said;
+    } cases[] = {
+        {"stopped", "organize", true, told + ": it ended once sent SIGTERM, and was reaped\n"},
+        {"stopped, deaf to SIGTERM", "organize, deaf to SIGTERM", true,
+         told + ", nor once sent SIGTERM: it was killed, and reaped\n"},
+        {"stopped, with administrator rights", "organize", false,
+         told + ", and could not be sent SIGTERM (" + std::strerror(EPERM) + "): it is left to end alone\n"},
+    };
+    cUnsignallableLauncher launcher;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        useFakeInstaller(c.scenario);
+        // A manifest outside the user's folder needs administrator rights.
+        const fs::path manifestAt = c.signallable ? manifest : folder / "shared" / "Lessons.xml";
+        writeManifest(manifestAt, {lesson("com.a.a", "A")});
+        zebPlatform::AdministratorLauncher::setShared(&launcher);
+        tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifestAt)));
+        ASSERT_EQ(manager->needsAdministratorRights(), !c.signallable);
+        manager->organizeLessons();
+        ASSERT_NE(manager->getOrganizer(), nullptr);
+        Pelorin::cOrganizeLessonsDialog* dialog = manager->getOrganizer()->getDialog();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(runMainUntil([&] { return dialog->getDisplayable()->get(); }, std::chrono::milliseconds(20000)));
+        // A command sent, so that the channel holds a connection to the installer, as it does
+        // once the user has changed something.
+        manager->getOrganizer()->reorderLessons();
+        ASSERT_TRUE(runMainUntil([&] { return !commands().empty(); }, std::chrono::milliseconds(20000)))
+            << "the installer did not take the command";
+        const pid_t installer = zebTest::childWithArgument("-outputWindowName");
+        ASSERT_GT(installer, 0) << "the installer is not found";
+        // Goes with the test when the end leaves it.
+        zebTest::sKeptProcess kept(installer);
+        ASSERT_TRUE(zebTest::stopAndAwait(installer)) << "the installer did not stop";
+        ::testing::internal::CaptureStderr();
+        const auto asked = std::chrono::steady_clock::now();
+        manager = nullptr;
+        zebCore::cMemoryManager::getInstance()->recyclePool();
+        const auto took = std::chrono::steady_clock::now() - asked;
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        zebPlatform::AdministratorLauncher::setShared(nullptr);
+        kept.ended = zebTest::isReaped(installer);
+        EXPECT_EQ(kept.ended, c.signallable) << "the installer is " << zebTest::statOf(installer).state;
+        EXPECT_EQ(said, c.said);
+        EXPECT_LT(took, END_BOUND) << "the end took "
+                                   << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
     }
 }
 
