@@ -1,17 +1,19 @@
 // A logout, a terminal's close or `kill` (SIGTERM, SIGHUP, SIGINT) quits Pelorin as Ctrl+Q
 // does: it ends with its quit's status, its instance socket and its page bridge's socket leave
 // the channel's folder, what it saved stays, and the Kestrin it started (kept open for Organize
-// Lessons) ends too. A second signal, while the quit waits for a Kestrin that does not end,
-// ends Pelorin at once. Under a window manager.
+// Lessons) ends too. A second signal, while the quit waits for its Kestrin, ends Pelorin at once.
+// Under a window manager.
 
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
 #include <cerrno>
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -136,20 +138,29 @@ TEST_F(QuitSignalsSmoke, ASecondSignalEndsAQuitThatWaitsAtOnce)
     const pid_t kestrin = organizing(pelorin, home);
     ASSERT_GT(kestrin, 0);
     zebTest::sKeptProcess kept(kestrin);
-    // A Kestrin that does not end when told: the quit waits for it, a few seconds at most.
-    ASSERT_EQ(::kill(kestrin, SIGSTOP), 0);
+    // The test traces Kestrin: once it has ended, Pelorin's wait to reap it lasts until the test
+    // lets it go, so the quit waits for as long as the test needs, however loaded the machine.
+    ASSERT_EQ(::ptrace(PTRACE_SEIZE, kestrin, nullptr, nullptr), 0) << std::strerror(errno);
     ASSERT_EQ(::kill(pelorin.pid(), SIGTERM), 0);
-    // The quit has begun once the program gave its name back (its instance socket).
+    // The quit has begun once the program gave its name back (its instance socket), and waits
+    // once Kestrin has ended, told of it.
     ASSERT_TRUE(gtkTest::awaited("Pelorin's instance socket to go as its quit begins", [&] {
         for (const std::string& socket : socketsIn(home.path))
             if (socket.find("pelorinInstance") != std::string::npos)
                 return false;
         return true;
     })) << pelorin.said();
+    siginfo_t ended{};
+    ASSERT_TRUE(gtkTest::awaited("Kestrin to end, told that Pelorin ends", [&] {
+        ended = siginfo_t{};
+        return ::waitid(P_PID, static_cast<id_t>(kestrin), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+               ended.si_pid == kestrin;
+    })) << pelorin.said();
+    EXPECT_EQ(pelorin.waitForExit(std::chrono::milliseconds(0)), -1) << "the quit did not wait" << pelorin.said();
     ASSERT_EQ(::kill(pelorin.pid(), SIGTERM), 0);
     // Ended by the signal, not by the quit's end after its wait (which would be 0).
     EXPECT_EQ(pelorin.waitForExit(SIGNALLED_QUIT_WAIT), 128 + SIGTERM) << pelorin.said();
-    ::kill(kestrin, SIGCONT);
+    // Kestrin, this process's own now, is let go and reaped.
     kept.ended = ends(kestrin);
     EXPECT_TRUE(kept.ended) << "Kestrin ran on after Pelorin ended";
 }
