@@ -148,15 +148,27 @@ public:
 };
 
 // Runs the step from the main loop (inside a modal run too) once its condition holds, asked
-// again at each turn of the loop.
-inline void whenReady(std::function<bool()> condition, std::function<void()> step)
+// again at each turn of the loop. A condition that does not hold within the time fails the test,
+// naming what it awaited, and ends the modal run that waits for the step, if one does: a wait
+// inside a modal run is never let go by the test's own wait around it.
+inline void whenReady(std::function<bool()> condition, std::function<void()> step,
+                      const std::string& what = "the step's condition",
+                      std::chrono::steady_clock::time_point until = std::chrono::steady_clock::now() +
+                                                                    PROGRAM_WORK_WAIT)
 {
-    zebPlatform::RunLoop::main().post([condition, step] {
+    zebPlatform::RunLoop::main().post([condition, step, what, until] {
         if (condition()) {
             step();
             return;
         }
-        whenReady(condition, step);
+        if (std::chrono::steady_clock::now() >= until) {
+            ADD_FAILURE() << "waited " << std::chrono::duration<double>(PROGRAM_WORK_WAIT).count() << " s in vain for "
+                          << what;
+            if (zebPlatform::KitApplication::shared().modalDepth() > 0)
+                zebPlatform::KitApplication::shared().abortModal();
+            return;
+        }
+        whenReady(condition, step, what, until);
     });
 }
 
