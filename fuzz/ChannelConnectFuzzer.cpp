@@ -58,6 +58,9 @@ struct Folders
         std::string pattern = (std::filesystem::temp_directory_path() / "zeb-fuzz-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             std::abort();
+        // The user a process works for passes through to its folder, as through /tmp.
+        if (::chmod(pattern.c_str(), 0711) != 0)
+            std::abort();
         base = pattern;
         channel = pattern + "/channel";
         beside = pattern + "/beside";
@@ -167,7 +170,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int listener = -1;
     if (named) {
         switch (entry) {
-        case LISTENING_SOCKET: listener = socketAt(path, true); break;
+        case LISTENING_SOCKET:
+            listener = socketAt(path, true);
+            // Root's endpoint open to the user: only the check of the peer keeps it out.
+            if (forAnother && ::chmod(path.c_str(), 0666) != 0)
+                std::abort();
+            break;
         case LINK_TO_A_LISTENING_SOCKET:
             listener = socketAt(at.beside + "/peer", true);
             if (::symlink((at.beside + "/peer").c_str(), path.c_str()) != 0)

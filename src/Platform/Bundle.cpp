@@ -124,7 +124,7 @@ public:
             std::string key;
             std::string value;
             if (readWord(key) && skipBlanks() && take('=') && skipBlanks() && readWord(value) && skipBlanks() &&
-                take(';') && isValidUTF8(key) && isValidUTF8(value)) {
+                take(';') && isUTF8(key) && isUTF8(value)) {
                 table.entries[key] = value;
                 continue;
             }
@@ -138,45 +138,6 @@ public:
     }
 
 private:
-    static bool isValidUTF8(const std::string& text)
-    {
-        std::size_t i = 0;
-        while (i < text.size()) {
-            const unsigned char c = static_cast<unsigned char>(text[i]);
-            int more = 0;
-            unsigned int code = 0;
-            if (c < 0x80) {
-                ++i;
-                continue;
-            } else if (c >= 0xC2 && c <= 0xDF) {
-                more = 1;
-                code = c & 0x1F;
-            } else if (c >= 0xE0 && c <= 0xEF) {
-                more = 2;
-                code = c & 0x0F;
-            } else if (c >= 0xF0 && c <= 0xF4) {
-                more = 3;
-                code = c & 0x07;
-            } else {
-                return false;
-            }
-            if (i + static_cast<std::size_t>(more) >= text.size())
-                return false;
-            for (int k = 1; k <= more; ++k) {
-                const unsigned char d = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-                if ((d & 0xC0) != 0x80)
-                    return false;
-                code = (code << 6) | (d & 0x3F);
-            }
-            // Overlong forms, surrogates and values past the last code point.
-            if ((more == 2 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
-                (more == 3 && (code < 0x10000 || code > 0x10FFFF)))
-                return false;
-            i += static_cast<std::size_t>(more) + 1;
-        }
-        return true;
-    }
-
     // The 1-based line of a position. Bad lines are reported in text order, so the count
     // goes on from the last position asked about instead of starting over for every line.
     int lineAt(std::size_t pos)

@@ -204,7 +204,7 @@ public:
         if (endsWithin(grace))
             return reaped(ChildEnding::TERMINATED);
         if (const int refused = sendSignal(SIGKILL))
-            return refused == ESRCH ? reaped(ChildEnding::TERMINATED) : ChildEnding{ChildEnding::LEFT, refused};
+            return refused == ESRCH ? reaped(ChildEnding::TERMINATED) : ChildEnding{ChildEnding::LEFT, refused, SIGKILL};
         if (endsWithin(killWait))
             return reaped(ChildEnding::KILLED);
         return ChildEnding{ChildEnding::LEFT, 0};

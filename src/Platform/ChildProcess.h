@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <csignal>
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,8 +28,9 @@ struct ChildEnding
         LEFT,       // it runs on: it could not be signalled, or did not end even killed
     };
     Way way = ENDED;
-    // Why it could not be signalled (an errno value), 0 when it was.
+    // Why it could not be signalled (an errno value), 0 when it was, and the signal refused.
     int error = 0;
+    int refusedSignal = SIGTERM;
 };
 
 // What a child wrote to the streams that were captured.
@@ -83,7 +85,9 @@ public:
     // Ends a child that has not ended: SIGTERM (with SIGCONT, so that a stopped one takes it),
     // then SIGKILL when it has not ended within `grace`, whose end is awaited `killWait` at most.
     // A child that ended is reaped before this returns (a wait on another thread answers its
-    // end); one left runs on and is reaped in the background once this object goes.
+    // end): one that another process traces (a debugger) is reaped only once its tracer lets it
+    // go, and this waits for that. One left runs on and is reaped in the background once this
+    // object goes.
     virtual ChildEnding end(std::chrono::milliseconds grace, std::chrono::milliseconds killWait);
 
 protected:

@@ -60,4 +60,15 @@ inline std::size_t decodeUTF8(std::string_view text, char32_t& code)
     return length;
 }
 
+// Whether the bytes are UTF-8 text throughout (no overlong forms, no surrogates, nothing above
+// U+10FFFF).
+inline bool isUTF8(std::string_view text)
+{
+    char32_t code = 0;
+    for (std::size_t length; !text.empty(); text.remove_prefix(length))
+        if ((length = decodeUTF8(text, code)) == 0)
+            return false;
+    return true;
+}
+
 } // namespace zebPlatform

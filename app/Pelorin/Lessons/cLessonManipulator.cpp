@@ -1,6 +1,7 @@
 #include "Pelorin/Lessons/cLessonManipulator.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -49,8 +50,8 @@ void sayHowTheInstallerEnded(const zebPlatform::ChildEnding& ending)
         return;
     case zebPlatform::ChildEnding::LEFT:
         if (ending.error != 0)
-            std::fprintf(stderr, "%s, and could not be sent SIGTERM (%s): it is left to end alone\n", said,
-                         std::strerror(ending.error));
+            std::fprintf(stderr, "%s, and could not be sent %s (%s): it is left to end alone\n", said,
+                         ending.refusedSignal == SIGKILL ? "SIGKILL" : "SIGTERM", std::strerror(ending.error));
         else
             std::fprintf(stderr, "%s, nor once killed: it is left to end alone\n", said);
         return;

@@ -49,7 +49,8 @@ public:
     // Tells a running installer that this program ends (its input ends: a question of its own
     // goes as cancelled, an installation stops where Cancel stops it, and it ends), and waits
     // a second for it; one that has not ended by then is sent SIGTERM, then killed, and reaped,
-    // about 2 s at most in all, and the error output says so.
+    // about 2 s at most in all (longer only while a debugger traces it), and the error output
+    // says so.
     ~cLessonManipulator() override;
 
     // The channel and the four mirrored objects of this class; false when they exist already.

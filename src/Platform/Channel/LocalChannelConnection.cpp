@@ -62,16 +62,13 @@ int connectTo(const sockaddr_un& address, Deadline deadline = std::nullopt)
 
 // A connection to the endpoint of that name in the folder (which ends with "/"), its peer
 // trusted; -1 when none. The folder is opened once, a link at its name never followed, and the
-// endpoint reached through it as it was registered, under the file-system identity of the user
-// the process works for: a root process working for a user reaches only what that user could.
-// Only a socket counts at the name: a link there is not followed.
-int connectIn(const std::string& folder, const std::string& name, Deadline deadline)
+// endpoint reached through it as it was registered; the caller has taken the file-system
+// identity of the user the process works for, so a root process working for a user reaches
+// only what that user could. Only a socket counts at the name when it is looked at; what the
+// connect then reaches is bounded by that identity and by the check of its peer.
+int connectIn(const std::string& folder, const std::string& name, uid_t user, Deadline deadline)
 {
     using namespace localChannelInternal;
-    const uid_t user = channelUser();
-    const UserFileIdentity identity(user);
-    if (!identity.isTaken())
-        return -1;
     std::string reason;
     const int opened = openChannelFolder(folder, user, reason);
     if (opened < 0)
@@ -103,10 +100,14 @@ std::unique_ptr<LocalChannelConnection> LocalChannelConnection::connect(const st
                                                                        std::optional<std::chrono::milliseconds> limit)
 {
     const Deadline deadline = deadlineAfter(limit);
+    const uid_t user = localChannelInternal::channelUser();
+    const localChannelInternal::UserFileIdentity identity(user);
+    if (!identity.isTaken())
+        return nullptr;
     // A running program may have decided on another of the user's places than this one did (a
     // place that was another's then is free now): each is looked in, in order.
     for (const std::string& folder : localChannelInternal::foldersToLookIn()) {
-        if (const int socket = connectIn(folder, name, deadline); socket >= 0)
+        if (const int socket = connectIn(folder, name, user, deadline); socket >= 0)
             return std::unique_ptr<LocalChannelConnection>(new LocalChannelConnection(socket));
     }
     return nullptr;

@@ -22,9 +22,9 @@ public:
     // have decided on another place than this one. With a time limit, null too when the
     // endpoint's process takes no newcomer within it (it is stopped, its queue full).
     //
-    // The folder is opened once, a link at its name never followed, and only a socket at the
-    // name is tried (a link there is not followed), through the folder as endpoints register:
-    // a root process working for a user (through pkexec) does so under that user's file-system
+    // The folder is opened once, a link at its name never followed, and only what is a socket
+    // at the name when it is looked at is tried, through the folder as endpoints register: a
+    // root process working for a user (through pkexec) does so under that user's file-system
     // identity, reaching only what the user could, and takes only the user as the peer.
     static std::unique_ptr<LocalChannelConnection> connect(const std::string& name,
                                                            std::optional<std::chrono::milliseconds> limit = std::nullopt);

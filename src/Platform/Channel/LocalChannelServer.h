@@ -73,8 +73,7 @@ public:
     // to that folder and under the user's file-system identity (its user and its groups):
     // whatever the user puts at the folder's name meanwhile, nothing outside the folder is made,
     // changed or removed, and the socket and the lock are the user's and its group's, as the
-    // user's programs need. The folder opened is
-    // reached through /proc; where /proc is missing, a process working for its own user binds by
+    // user's programs need. The folder opened is reached through /proc; where /proc is missing, a process working for its own user binds by
     // path, and one working for another user refuses, saying that it needs /proc.
     static std::unique_ptr<LocalChannelServer> listen(const std::string& name, Receiver receiver);
     static std::unique_ptr<LocalChannelServer> listen(const std::string& name, DeferringReceiver receiver,

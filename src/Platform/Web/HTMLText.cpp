@@ -1,7 +1,7 @@
 #include "Platform/Web/HTMLText.h"
 
+#include "Platform/UTF8.h"
 #include "Platform/Web/HTMLBrowserTokens.h"
-#include "Platform/Web/WebBridgeProtocol.h"
 #include "Platform/Web/WebTextDecoding.h"
 
 #include <libxml/HTMLparser.h>
@@ -290,7 +290,7 @@ std::string documentText(const std::string& bytes)
     if (!encoding.empty())
         return decodeToUTF8(bytes.substr(encoding == "UTF-8" ? 3 : 2), encoding);
     encoding = declaredEncoding(bytes);
-    if ((encoding.empty() || encoding == "UTF-8") && WebBridge::isUTF8(bytes))
+    if ((encoding.empty() || encoding == "UTF-8") && isUTF8(bytes))
         return bytes;
     return decodeToUTF8(bytes, encoding.empty() ? "windows-1252" : encoding);
 }

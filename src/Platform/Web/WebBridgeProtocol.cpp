@@ -350,13 +350,4 @@ std::optional<std::string> FrameReader::next()
     return message;
 }
 
-bool isUTF8(std::string_view text)
-{
-    char32_t code = 0;
-    for (std::size_t length; !text.empty(); text.remove_prefix(length))
-        if ((length = decodeUTF8(text, code)) == 0)
-            return false;
-    return true;
-}
-
 } // namespace zebPlatform::WebBridge

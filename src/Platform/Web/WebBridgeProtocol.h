@@ -78,7 +78,4 @@ private:
     bool mFailed = false;
 };
 
-// Whether the bytes are UTF-8 text (no overlong forms, no surrogates, nothing above U+10FFFF).
-bool isUTF8(std::string_view text);
-
 } // namespace zebPlatform::WebBridge

@@ -1107,12 +1107,14 @@ TEST_F(LessonOrganizerTest, AnOrganizerWhoseInstallerNeverSaidItRunsIsReported)
 }
 
 // A child that this process may not signal, as one started with administrator rights is:
-// everything reaches it but an end, which leaves it.
+// everything reaches it but an end, which leaves it, the signal given refused (SIGKILL: one that
+// gained its rights between the two signals).
 class cUnsignallableChild : public zebPlatform::ChildProcess
 {
 public:
-    explicit cUnsignallableChild(std::unique_ptr<zebPlatform::ChildProcess> child)
+    cUnsignallableChild(std::unique_ptr<zebPlatform::ChildProcess> child, int refused)
         : mChild(std::move(child))
+        , mRefused(refused)
     {
     }
     bool isRunning() override { return mChild->isRunning(); }
@@ -1123,11 +1125,12 @@ public:
     void stopWaiting() override { mChild->stopWaiting(); }
     zebPlatform::ChildEnding end(std::chrono::milliseconds, std::chrono::milliseconds) override
     {
-        return zebPlatform::ChildEnding{zebPlatform::ChildEnding::LEFT, EPERM};
+        return zebPlatform::ChildEnding{zebPlatform::ChildEnding::LEFT, EPERM, mRefused};
     }
 
 private:
     std::unique_ptr<zebPlatform::ChildProcess> mChild;
+    int mRefused;
 };
 
 // Starts the program itself, as a child that cannot be signalled.
@@ -1140,8 +1143,10 @@ public:
     {
         std::unique_ptr<zebPlatform::ChildProcess> child = zebPlatform::ChildProcess::start(
             program, arguments, "", streams | zebPlatform::ChildProcess::CAPTURE_OUTPUT);
-        return child ? std::make_unique<cUnsignallableChild>(std::move(child)) : nullptr;
+        return child ? std::make_unique<cUnsignallableChild>(std::move(child), refused) : nullptr;
     }
+
+    int refused = SIGTERM;
 };
 
 // The program ends (its lesson manager goes) while Organize Lessons is open and its installer
@@ -1159,17 +1164,21 @@ TEST_F(LessonOrganizerTest, AnInstallerThatDoesNotAnswerTheEndIsEndedReapedAndSa
         const char* name;
         const char* scenario;
         bool signallable;
+        int refused;
         std::string said;
     } cases[] = {
-        {"stopped", "organize", true, told + ": it ended once sent SIGTERM, and was reaped\n"},
-        {"stopped, deaf to SIGTERM", "organize, deaf to SIGTERM", true,
+        {"stopped", "organize", true, 0, told + ": it ended once sent SIGTERM, and was reaped\n"},
+        {"stopped, deaf to SIGTERM", "organize, deaf to SIGTERM", true, 0,
          told + ", nor once sent SIGTERM: it was killed, and reaped\n"},
-        {"stopped, with administrator rights", "organize", false,
+        {"stopped, with administrator rights", "organize", false, SIGTERM,
          told + ", and could not be sent SIGTERM (" + std::strerror(EPERM) + "): it is left to end alone\n"},
+        {"stopped, with administrator rights by the time it is killed", "organize", false, SIGKILL,
+         told + ", and could not be sent SIGKILL (" + std::strerror(EPERM) + "): it is left to end alone\n"},
     };
     cUnsignallableLauncher launcher;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        launcher.refused = c.refused;
         useFakeInstaller(c.scenario);
         // A manifest outside the user's folder needs administrator rights.
         const fs::path manifestAt = c.signallable ? manifest : folder / "shared" / "Lessons.xml";
