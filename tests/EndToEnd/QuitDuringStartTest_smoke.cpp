@@ -29,6 +29,7 @@
 #include "EndToEnd/support/Journey.h"
 #include "EndToEnd/support/UserSession.h"
 #include "Platform/Channel/LocalChannel.h"
+#include "support/ChildStates.h"
 #include "support/QuitSignals.h"
 
 namespace quitDuringStart {
@@ -42,29 +43,6 @@ const char* const START_AGREEMENT_TITLE = "License Agreement";
 const char* const START_WHATS_NEW_TITLE = "What's New in Pelorin";
 // The headline of the program's alerts and questions, their dialogs' title.
 const char* const START_ALERT_TITLE = "Pelorin";
-
-// The sockets under the folder, by path.
-std::vector<std::string> socketsLeftIn(const std::string& folder)
-{
-    std::vector<std::string> found;
-    std::error_code failed;
-    for (auto it = fs::recursive_directory_iterator(folder, failed); it != fs::recursive_directory_iterator();
-         it.increment(failed))
-        if (it->is_socket(failed))
-            found.push_back(it->path().string());
-    return found;
-}
-
-// Whether the process has taken the signal (it is among those it catches).
-bool takesSignal(pid_t process, int signal)
-{
-    std::ifstream status("/proc/" + std::to_string(process) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("SigCgt:", 0) == 0)
-            return ((std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1) != 0;
-    return false;
-}
 
 // What the start holds at each step, and how the test brings it there.
 enum class Step
@@ -152,7 +130,19 @@ TEST_F(QuitDuringStartSmoke, AQuitAtEachStepOfAStartEndsItThereAndLeavesNothing)
         // Before the agreement: the program waits for the screen, which is held, once it takes
         // the signals.
         const bool held = c.step == Step::BEFORE_THE_AGREEMENT;
+        // The screen goes on whatever step fails: a stopped server would hold the test's end.
+        struct sHeldScreen
+        {
+            pid_t server = 0;
+            ~sHeldScreen()
+            {
+                if (server > 0)
+                    ::kill(server, SIGCONT);
+            }
+        } heldScreen;
         if (held) {
+            ASSERT_GT(screen.serverPid(), 0);
+            heldScreen.server = screen.serverPid();
             ASSERT_EQ(::kill(screen.serverPid(), SIGSTOP), 0);
         }
         cProgram pelorin(pelorinProgram(), home, screen.name, arguments);
@@ -164,7 +154,7 @@ TEST_F(QuitDuringStartSmoke, AQuitAtEachStepOfAStartEndsItThereAndLeavesNothing)
         case Step::BEFORE_THE_AGREEMENT: {
             // Taken signals go back to their defaults once one came: looked at before it comes.
             const bool taken = gtkTest::waitOnMainLoop(
-                [&] { return takesSignal(pelorin.pid(), c.signal) || pelorin.hasEnded(); }, gtkTest::PROGRAM_START_WAIT);
+                [&] { return zebTest::catches(pelorin.pid(), c.signal) || pelorin.hasEnded(); }, gtkTest::PROGRAM_START_WAIT);
             const bool ended = pelorin.hasEnded();
             if (taken && !ended)
                 ::kill(pelorin.pid(), c.signal);
@@ -254,7 +244,7 @@ TEST_F(QuitDuringStartSmoke, AQuitAtEachStepOfAStartEndsItThereAndLeavesNothing)
         }
         EXPECT_FALSE(later.saw(START_WHATS_NEW_TITLE) || (seen.saw(START_WHATS_NEW_TITLE) && c.step != Step::AT_WHATS_NEW))
             << seen.list() << later.list();
-        EXPECT_EQ(socketsLeftIn(home.path), std::vector<std::string>{}) << "left in the user's folders";
+        EXPECT_EQ(socketsIn(home.path), std::vector<std::string>{}) << "left in the user's folders";
         // The agreement declined or never answered: nothing of it is kept.
         if (c.step <= Step::AT_THE_AGREEMENT) {
             EXPECT_EQ(readAll(home.preferences()).find("EULAHash"), std::string::npos);
@@ -298,22 +288,25 @@ TEST_F(QuitDuringStartSmoke, AnArchiveHandedAtTheAgreementIsAskedForOnceTheMainW
                                  },
                                  gtkTest::PROGRAM_WORK_WAIT))
         << seen.list() << pelorin.said();
+    // What shows once the question is answered: a question like it again would be noted here
+    // (the windows seen are noted once for each title and size).
+    sSeen after;
     sShownWindow news;
-    ASSERT_TRUE(awaitWindow(pelorin, START_WHATS_NEW_TITLE, news, seen));
+    ASSERT_TRUE(awaitWindow(pelorin, START_WHATS_NEW_TITLE, news, after));
     pressIn(screen.display, news, {XK_Return});
     sShownWindow main;
-    ASSERT_TRUE(waitForWindow(screen.display, isMainWindow, main, seen, &pelorin)) << seen.list() << pelorin.said();
+    ASSERT_TRUE(waitForWindow(screen.display, isMainWindow, main, after, &pelorin)) << after.list() << pelorin.said();
     ASSERT_TRUE(pressInOnceAlone(screen.display, main, {XK_Control_L, XK_q}));
     EXPECT_EQ(pelorin.waitForExit(START_QUIT_WAIT), 0) << keepScreen(screen.display, "handed-at-agreement") << pelorin.said();
     EXPECT_EQ(pelorin.err().find("threads had not ended"), std::string::npos) << pelorin.said();
-    // One question: the archive was asked for once.
-    EXPECT_EQ(std::count_if(seen.windows.begin(), seen.windows.end(),
-                            [](const std::string& w) {
-                                return w.rfind(std::string(START_ALERT_TITLE) + " ", 0) == 0 &&
-                                       std::stoi(w.substr(w.rfind(' ') + 1)) < 600;
-                            }),
-              1)
-        << "one question:\n" << seen.list();
+    // One question: the archive was asked for once (the main window bears the same title).
+    const auto questions = [](const sSeen& windows) {
+        return std::count_if(windows.windows.begin(), windows.windows.end(), [](const std::string& w) {
+            return w.rfind(std::string(START_ALERT_TITLE) + " ", 0) == 0 && std::stoi(w.substr(w.rfind(' ') + 1)) < 600;
+        });
+    };
+    EXPECT_EQ(questions(seen), 1) << "one question before:\n" << seen.list();
+    EXPECT_EQ(questions(after), 0) << "another question after:\n" << after.list();
 }
 
 // Later starts handed over as fast as peers can (each brings the program to the front, through the

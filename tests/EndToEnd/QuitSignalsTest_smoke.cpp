@@ -33,18 +33,6 @@ using namespace endToEnd;
 // How long a quit may take, Pelorin's and its Kestrin's alike.
 constexpr std::chrono::seconds SIGNALLED_QUIT_WAIT{10};
 
-// The sockets under the folder (the channel's folder, the bridge's), by name.
-std::vector<std::string> socketsIn(const std::string& folder)
-{
-    std::vector<std::string> found;
-    std::error_code failed;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, failed);
-         it != std::filesystem::recursive_directory_iterator(); it.increment(failed))
-        if (it->is_socket(failed))
-            found.push_back(it->path().string());
-    return found;
-}
-
 std::string listed(const std::vector<std::string>& names)
 {
     std::string all;

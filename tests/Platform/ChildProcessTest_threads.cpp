@@ -15,6 +15,7 @@
 
 #include "Platform/ChildProcess.h"
 #include "support/ChildStates.h"
+#include "support/Subreaper.h"
 
 using zebPlatform::ChildExit;
 using zebPlatform::ChildOutput;
@@ -135,6 +136,8 @@ TEST(ChildProcessEnd, EachChildIsMadeToEndAndReapedBeforeTheAnswer)
             std::future<ChildExit> wait;
             if (waited)
                 wait = std::async(std::launch::async, [&] { return child->wait(); });
+            // A step that fails leaves neither the child nor the wait for it behind.
+            zebTest::sKeptProcess kept(process);
             if (c.stopped) {
                 ASSERT_TRUE(zebTest::stopAndAwait(process)) << "the child did not stop";
             }
@@ -155,5 +158,6 @@ TEST(ChildProcessEnd, EachChildIsMadeToEndAndReapedBeforeTheAnswer)
                 EXPECT_EQ(exit.signal, c.signal);
             }
             EXPECT_EQ(child->wait().signal, c.signal) << "a later wait answers the same";
+            kept.ended = true;
         }
 }

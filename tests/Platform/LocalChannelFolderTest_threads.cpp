@@ -251,12 +251,8 @@ const struct OddName
 
 // Something at the lock's name in the channel's folder under a runtime folder of such a path:
 // the refusal, which a start prints, names the path printable.
-TEST(LocalChannelShownPathsTest, TheLocksRefusalInARuntimeFolderOfAnOddPathShowsThePathPrintable)
+TEST_F(LocalChannelPlacesTest, TheLocksRefusalInARuntimeFolderOfAnOddPathShowsThePathPrintable)
 {
-    std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-shown-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path base = pattern;
-    ScopedVariable pkexec("PKEXEC_UID", nullptr);
     for (const OddName& c : ODD_NAMES) {
         SCOPED_TRACE(c.what);
         const fs::path runtime = base / c.name;
@@ -275,9 +271,6 @@ TEST(LocalChannelShownPathsTest, TheLocksRefusalInARuntimeFolderOfAnOddPathShows
                                  c.shown + "/pelorin/name.lock is a folder owned by ";
         EXPECT_EQ(refusal.reason.substr(0, said.size()), said);
     }
-    zebPlatform::setLocalChannelFolder("");
-    std::error_code ignored;
-    fs::remove_all(base, ignored);
 }
 
 // The places refused for the channel's folder, as its reason names them.

@@ -59,14 +59,25 @@ inline bool stopAndAwait(pid_t process)
     return ::kill(process, SIGSTOP) == 0 && cameTrue([&] { return statOf(process).state == "T"; });
 }
 
-// Whether the process ignores the signal, as /proc shows it.
-inline bool ignores(pid_t process, int signal)
+// Whether the signal is in the set of the process that /proc shows in that field ("SigIgn:",
+// "SigCgt:").
+inline bool inSignalSet(pid_t process, const std::string& field, int signal)
 {
     std::ifstream in("/proc/" + std::to_string(process) + "/status");
     for (std::string line; std::getline(in, line);)
-        if (line.rfind("SigIgn:", 0) == 0)
-            return ((std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1) != 0;
+        if (line.rfind(field, 0) == 0)
+            return ((std::stoull(line.substr(field.size()), nullptr, 16) >> (signal - 1)) & 1) != 0;
     return false;
+}
+
+// Whether the process ignores the signal, or catches it (has taken it with a handler).
+inline bool ignores(pid_t process, int signal)
+{
+    return inSignalSet(process, "SigIgn:", signal);
+}
+inline bool catches(pid_t process, int signal)
+{
+    return inSignalSet(process, "SigCgt:", signal);
 }
 
 // Whether a child of this process has been reaped: it is not even a zombie of this process any

@@ -439,4 +439,16 @@ inline sPicture settledPicture(Display* display, const sRect& r, std::chrono::mi
     return settledPicture(display, r.x, r.y, r.width, r.height, limit);
 }
 
+// The sockets under the folder (the channel's folder, the bridge's), by path.
+inline std::vector<std::string> socketsIn(const std::string& folder)
+{
+    std::vector<std::string> found;
+    std::error_code failed;
+    for (auto it = fs::recursive_directory_iterator(folder, failed); it != fs::recursive_directory_iterator();
+         it.increment(failed))
+        if (it->is_socket(failed))
+            found.push_back(it->path().string());
+    return found;
+}
+
 } // namespace endToEnd

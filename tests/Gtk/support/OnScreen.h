@@ -162,8 +162,7 @@ inline void whenReady(std::function<bool()> condition, std::function<void()> ste
             return;
         }
         if (std::chrono::steady_clock::now() >= until) {
-            ADD_FAILURE() << "waited " << std::chrono::duration<double>(PROGRAM_WORK_WAIT).count() << " s in vain for "
-                          << what;
+            ADD_FAILURE() << "waited in vain for " << what << " (its time is over)";
             if (zebPlatform::KitApplication::shared().modalDepth() > 0)
                 zebPlatform::KitApplication::shared().abortModal();
             return;

@@ -298,6 +298,8 @@ protected:
     void TearDown() override
     {
         lessons = nullptr;
+        // A test's own launcher goes with it, whichever step failed.
+        zebPlatform::AdministratorLauncher::setShared(nullptr);
         LessonsFixture::TearDown();
     }
     zebIO::cURI manifestURI() const { return zebIO::cURI(pathOf(manifest)); }

@@ -101,10 +101,10 @@ protected:
         cInitializer::setDiskImageFolder(cString());
         ApplicationFixture::TearDown();
     }
-    // Until the flag is cleared, Return goes to every modal window that comes up (once to each).
-    static std::shared_ptr<bool> pressReturnInModalWindows()
+    // Until the watch stops, Return goes to every modal window that comes up (once to each).
+    static pelorinTest::cModalWindowWatch pressReturnInModalWindows()
     {
-        return pelorinTest::onEachModalWindow(
+        return pelorinTest::cModalWindowWatch(
             [](zebPlatform::KitWindow& window) { zebPlatform::KitInput::keyDown(window, "\r"); });
     }
     // A copy of the build's bundle without its datasets and pictures, missing the files named.
@@ -270,9 +270,9 @@ TEST_F(InitializerTest, AFirstStartIsToldFromALaterOneAndTheOptionsPersist)
 {
     // As a user starts it: the agreement and the what's-new page accepted with Return.
     documentsConfirmed = false;
-    const std::shared_ptr<bool> answering = pressReturnInModalWindows();
+    const pelorinTest::cModalWindowWatch answering = pressReturnInModalWindows();
     ASSERT_EQ(run(), cExitStatus::ZEB_EXIT_SUCCESS.get());
-    *answering = false;
+    answering.stop();
     EXPECT_TRUE(application->getInitializer()->isFirstRun());
     const std::string file = folders->preferencesFolder() + "PreferencesV5.xml";
     const std::string text = readPreferences(file);
@@ -472,9 +472,9 @@ TEST_F(InitializerTest, TheWhatsNewPageEndsAFirstStartUntilConfirmed)
     confirmDocuments();
     zebUtilities::cPreferences::getApplicationPreferences()->setObject(cString("WhatsNewHash"), nullptr);
     documentsConfirmed = false;
-    const std::shared_ptr<bool> answering = pressReturnInModalWindows();
+    const pelorinTest::cModalWindowWatch answering = pressReturnInModalWindows();
     ASSERT_EQ(run(), cExitStatus::ZEB_EXIT_SUCCESS.get());
-    *answering = false;
+    answering.stop();
     EXPECT_NE(application->getMainWindow(), nullptr);
     EXPECT_NE(zebUtilities::cPreferences::getApplicationPreferences()->getObject<cString>(cString("WhatsNewHash")),
               nullptr);

@@ -205,6 +205,8 @@ TEST_F(PelorinQuitTest, AQuitAskedAtEachStepOfTheStartEndsItThere)
         bool mainWindowShown;
         std::size_t modalWindows;
         std::size_t alerts;
+        // Whether the quit comes once the start's thread is at work (the run has returned).
+        bool quitsWhileTheThreadWorks;
     };
     const Case cases[] = {
         {"at the alert of a name that cannot be taken",
@@ -221,14 +223,15 @@ TEST_F(PelorinQuitTest, AQuitAskedAtEachStepOfTheStartEndsItThere)
          zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS.get(),
          false,
          0,
-         1},
+         1,
+         false},
         {"at the agreement",
          {},
          [&] { zebUtilities::cPreferences::getApplicationPreferences()->setObject(zebCore::cString("EULAHash"), nullptr); },
          [](const std::string&, int index) { return index == 0; },
-         zebCore::cExitStatus::ZEB_EXIT_CANCEL.get(), false, 1, 0},
+         zebCore::cExitStatus::ZEB_EXIT_CANCEL.get(), false, 1, 0, false},
         {"while the start's thread works", {}, [&] { confirmDocuments(); }, {},
-         zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get(), false, 0, 0},
+         zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get(), false, 0, 0, true},
         {"at a question of the start",
          {"-url", "http://127.0.0.1:9/lesson.zlp"},
          [&] {
@@ -244,7 +247,8 @@ TEST_F(PelorinQuitTest, AQuitAskedAtEachStepOfTheStartEndsItThere)
          zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get(),
          true,
          0,
-         1},
+         1,
+         false},
         {"at what's new",
          {},
          [&] {
@@ -255,7 +259,8 @@ TEST_F(PelorinQuitTest, AQuitAskedAtEachStepOfTheStartEndsItThere)
          zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get(),
          true,
          1,
-         0},
+         0,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,7 +270,7 @@ TEST_F(PelorinQuitTest, AQuitAskedAtEachStepOfTheStartEndsItThere)
         const std::size_t alertsBefore = answers->shown().size();
         std::vector<std::string> modal;
         int seen = 0;
-        const std::shared_ptr<bool> watching = pelorinTest::onEachModalWindow([&](zebPlatform::KitWindow& window) {
+        pelorinTest::cModalWindowWatch watching([&](zebPlatform::KitWindow& window) {
             modal.push_back(window.title());
             if (c.quitsAtWindow && c.quitsAtWindow(window.title(), seen))
                 quit();
@@ -278,9 +283,12 @@ TEST_F(PelorinQuitTest, AQuitAskedAtEachStepOfTheStartEndsItThere)
         const zebCore::cExitStatus* status = application->run();
         EXPECT_EQ(status, c.runStatus);
         if (status == zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get()) {
-            // The start's thread is at work now: the quit comes before its end.
-            if (std::string(c.name) == "while the start's thread works")
+            // The start's thread is at work now (its end is told through the loop, which has
+            // not run since): the quit comes before that end.
+            if (c.quitsWhileTheThreadWorks) {
+                EXPECT_NE(application->getInitializationThread(), nullptr) << "the start's thread had ended already";
                 quit();
+            }
             pelorinQuitTest::cWatchdog watchdog(20s);
             status = zebCore::cNativeApplication::getInstance()->exit();
             EXPECT_FALSE(watchdog.fired()) << "the program went on running after its quit";
@@ -292,13 +300,14 @@ TEST_F(PelorinQuitTest, AQuitAskedAtEachStepOfTheStartEndsItThere)
             EXPECT_EQ(application->getInitializer() != nullptr ? application->getInitializer()->getThread() : nullptr,
                       nullptr);
         }
-        *watching = false;
+        watching.stop();
         EXPECT_TRUE(application->getQuitRequested()->get());
         EXPECT_FALSE(application->isListeningForInstances());
         EXPECT_EQ(mainWindowShown, c.mainWindowShown);
         EXPECT_EQ(modal.size(), c.modalWindows) << (modal.empty() ? "" : modal.back());
         EXPECT_EQ(answers->shown().size() - alertsBefore, c.alerts)
-            << "an alert came after the quit: " << answers->shown().back().informativeText;
+            << "an alert came after the quit: "
+            << (answers->shown().empty() ? std::string() : answers->shown().back().informativeText);
         application->removePropertyChangeListener(watch);
         if (application->getMainWindow() != nullptr)
             application->getMainWindow()->getDisplayable()->removePropertyChangeListener(shown);

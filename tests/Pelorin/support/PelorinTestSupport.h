@@ -96,32 +96,44 @@ struct cSettingsScope
     zebTypes::tPointer<Pelorin::cOptions> options{Pelorin::cOptions::createDefaults()};
 };
 
+// Until it stops (at its end at the latest, so that a failed step leaves no watch behind),
+// `then` is called once with each modal window that comes up, from the main loop (so inside the
+// modal run that waits for it).
+class cModalWindowWatch
+{
+public:
+    explicit cModalWindowWatch(std::function<void(zebPlatform::KitWindow&)> then)
+        : mWatching(std::make_shared<bool>(true))
+    {
+        auto last = std::make_shared<zebPlatform::KitWindow*>(nullptr);
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [watching = mWatching, last, poll, then = std::move(then)] {
+            if (!*watching) {
+                *poll = nullptr;
+                return;
+            }
+            zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
+            if (window != nullptr && window != *last) {
+                *last = window;
+                then(*window);
+            }
+            zebPlatform::RunLoop::main().post(*poll);
+        };
+        zebPlatform::RunLoop::main().post(*poll);
+    }
+    ~cModalWindowWatch() { stop(); }
+    cModalWindowWatch(const cModalWindowWatch&) = delete;
+    cModalWindowWatch& operator=(const cModalWindowWatch&) = delete;
+
+    void stop() const { *mWatching = false; }
+
+private:
+    std::shared_ptr<bool> mWatching;
+};
+
 // The user's folders of one test: a fresh home with its own configuration, data and cache
 // folders (so preferences, lessons and datasets of the machine are never read or written), and
 // the shared preference stores forgotten before and after.
-// Until the flag it answers is cleared, `then` is called once with each modal window that comes
-// up, from the main loop (so inside the modal run that waits for it).
-inline std::shared_ptr<bool> onEachModalWindow(std::function<void(zebPlatform::KitWindow&)> then)
-{
-    auto watching = std::make_shared<bool>(true);
-    auto last = std::make_shared<zebPlatform::KitWindow*>(nullptr);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [watching, last, poll, then = std::move(then)] {
-        if (!*watching) {
-            *poll = nullptr;
-            return;
-        }
-        zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
-        if (window != nullptr && window != *last) {
-            *last = window;
-            then(*window);
-        }
-        zebPlatform::RunLoop::main().post(*poll);
-    };
-    zebPlatform::RunLoop::main().post(*poll);
-    return watching;
-}
-
 class cUserFoldersScope
 {
 public:

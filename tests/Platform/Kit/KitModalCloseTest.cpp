@@ -134,7 +134,16 @@ TEST(KitModalCloseTest, ASessionBegunWhileSessionsEndAtOnceEndsAsItsClose)
         std::vector<std::string> log;
         sWindow dialog = make(&log, "dialog", false, 5, c.keeps);
         KitApplication::shared().setModalSessionsEndAtOnce(true);
+        // A session that waits after all is ended from the loop, as a failure, not waited for.
+        auto waiting = std::make_shared<bool>(true);
+        RunLoop::main().post([waiting] {
+            if (!*waiting)
+                return;
+            ADD_FAILURE() << "the session waited for its answer";
+            KitApplication::shared().stopModalWithCode(-1);
+        });
         const long code = KitApplication::shared().runModalForWindow(*dialog.window);
+        *waiting = false;
         KitApplication::shared().setModalSessionsEndAtOnce(false);
         EXPECT_EQ(code, c.code);
         EXPECT_EQ(log, c.closes);

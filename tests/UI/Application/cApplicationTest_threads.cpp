@@ -145,6 +145,12 @@ TEST_F(cApplicationThreadsTest, AnInitializationThreadsEndReachesItsOwnApplicati
     tPointer<zebCore::cThread> thread(new zebCore::cThread(gate.get()));
     tPointer<appTest::cTestApplication> first(application);
     first->setInitializationThread(thread.get());
+    // A step that fails lets the thread end all the same.
+    struct sOpened
+    {
+        cGate* gate;
+        ~sOpened() { gate->open(); }
+    } opened{gate.get()};
     thread->start();
     appTest::releaseSingletons();
     application = appTest::application();

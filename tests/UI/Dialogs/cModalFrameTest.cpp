@@ -337,8 +337,6 @@ TEST_F(ModalFrameTest, EachShowingAsksAnewAndAnAnswerAfterAHideBecomesTheFramesS
     }
 }
 
-// A sheet ends with the window it hangs from: its owner (or the main window) hidden during the
-// run cancels the frame, as a close asked of it does, and the run returns.
 // A frame that ends while a run opened inside its own waits (an alert's, another frame's) ends
 // its own run alone: the inner run waits on for its own answer, and the frame's returns once the
 // inner one has, with the frame's status.
@@ -415,6 +413,8 @@ TEST_F(ModalFrameTest, AFrameThatEndsWhileARunInsideItsOwnWaitsEndsItsOwnRunAlon
     }
 }
 
+// A sheet ends with the window it hangs from: its owner (or the main window) hidden during the
+// run cancels the frame, as a close asked of it does, and the run returns.
 TEST_F(ModalFrameTest, ASheetWhoseWindowIsHiddenDuringItsRunIsCancelled)
 {
     for (const bool ownWindow : {true, false}) {
