@@ -78,8 +78,11 @@ protected:
     // Quits Pelorin as the case does once its Kestrin runs and asks, and checks that both end
     // within the quit's time, Kestrin's question gone and the lesson as it was installed.
     // `ended`, when given, comes once Pelorin has ended.
-    void quitAndExpectBothEnd(cProgram& pelorin, const std::function<void()>& quit, const std::string& page,
-                              const std::function<void()>& ended = {})
+    // The quit is given Pelorin's Kestrin, and so is what is looked at once Pelorin has ended;
+    // Pelorin ends within the bound given.
+    void quitAndExpectBothEnd(cProgram& pelorin, const std::function<void(pid_t kestrin)>& quit, const std::string& page,
+                              const std::function<void(pid_t kestrin)>& ended = {},
+                              std::chrono::seconds bound = QUIT_WAIT)
     {
         pid_t kestrin = 0;
         ASSERT_TRUE(gtkTest::awaited("Pelorin to have started Kestrin", [&] { return (kestrin = kestrinOf(pelorin.pid())) > 0; }))
@@ -87,12 +90,16 @@ protected:
         // Kestrin goes with the test, whatever its end; once Pelorin has gone this process, the
         // subreaper, is its parent.
         zebTest::sKeptProcess kept(kestrin);
-        quit();
-        EXPECT_EQ(pelorin.waitForExit(QUIT_WAIT), 0)
-            << "Pelorin did not end within " << QUIT_WAIT.count() << " s of its quit; the screen: "
+        quit(kestrin);
+        EXPECT_EQ(pelorin.waitForExit(bound), 0)
+            << "Pelorin did not end within " << bound.count() << " s of its quit; the screen: "
             << keepScreen(screen.display, "quit-while-kestrin-runs") << pelorin.said();
+        // Past the bound, the rest is looked at once it has ended.
+        if (!pelorin.hasEnded()) {
+            ASSERT_EQ(pelorin.waitForExit(QUIT_WAIT), 0) << pelorin.said();
+        }
         if (ended)
-            ended();
+            ended(kestrin);
         const auto asked = std::chrono::steady_clock::now();
         // Reaped by Pelorin when it ended first, else by this process.
         int status = -1;
@@ -279,7 +286,7 @@ TEST_F(QuitWhileKestrinRunsSmoke, WithoutTheChannelAQuitEndsKestrinsOwnQuestionA
         settledPicture(screen.display, question);
         ASSERT_TRUE(programWindows::focusOn(screen.display, main));
         EXPECT_FALSE(skipsTheTaskbar(screen.display, question)) << "Kestrin's question is kept out of the taskbar";
-        quitAndExpectBothEnd(pelorin, [&] { c.quit(screen.display, main); },
+        quitAndExpectBothEnd(pelorin, [&](pid_t) { c.quit(screen.display, main); },
                              lessons + "/org/example/heart/index.html");
         EXPECT_EQ(underTmp.changed(), "");
     }
@@ -313,8 +320,8 @@ TEST_F(QuitWhileKestrinRunsSmoke, WithTheChannelAQuitWhileKestrinDoesNotAnswerEn
     ASSERT_TRUE(answerThePage(screen, pelorin, seen, pageAnswered))
         << "the what's-new page was not answered:\n" << seen.list() << keepScreen(screen.display, "quit-channel");
     // Reaped by Pelorin, before this process could take it on.
-    quitAndExpectBothEnd(pelorin, [&] { pressIn(screen.display, main, {XK_Control_L, XK_q}); },
-                         lessons + "/org/example/heart/index.html", [&] {
+    quitAndExpectBothEnd(pelorin, [&](pid_t) { pressIn(screen.display, main, {XK_Control_L, XK_q}); },
+                         lessons + "/org/example/heart/index.html", [&](pid_t) {
                              EXPECT_TRUE(zebTest::isReaped(kestrin))
                                  << "Pelorin left its Kestrin (" << zebTest::statOf(kestrin).state << ")" << pelorin.said();
                          });
@@ -337,7 +344,8 @@ TEST_F(QuitWhileKestrinRunsSmoke, AQuitWithOrganizeLessonsOpenEndsBothWithoutWai
         cProgram pelorin(pelorinProgram(), user, screen.name);
         sShownWindow main;
         ASSERT_TRUE(openOrganizeLessons(pelorin, main, "organize-lessons"));
-        quitAndExpectBothEnd(pelorin, [&] { c.quit(screen.display, main); }, user.dataFolder() + "/Lessons/org/example/heart/index.html");
+        quitAndExpectBothEnd(pelorin, [&](pid_t) { c.quit(screen.display, main); },
+                             user.dataFolder() + "/Lessons/org/example/heart/index.html");
         EXPECT_EQ(pelorin.err().find("had not ended"), std::string::npos)
             << "the end waited out its bound for threads that were never told to stop" << pelorin.said();
     }
@@ -371,23 +379,19 @@ TEST_F(QuitWhileKestrinRunsSmoke, AQuitWithOrganizeLessonsOpenAndItsKestrinStopp
         cProgram pelorin(pelorinProgram(), user, screen.name);
         sShownWindow main;
         ASSERT_TRUE(openOrganizeLessons(pelorin, main, "organize-stopped"));
-        pid_t kestrin = 0;
-        ASSERT_TRUE(gtkTest::awaited("Pelorin's Kestrin", [&] { return (kestrin = kestrinOf(pelorin.pid())) > 0; }))
-            << pelorin.said();
-        // Goes with the test should Pelorin leave it (this process, the subreaper, then takes it).
-        zebTest::sKeptProcess kept(kestrin);
-        ASSERT_TRUE(zebTest::stopAndAwait(kestrin)) << "Kestrin did not stop";
-        c.quit(screen.display, main, pelorin.pid());
-        EXPECT_EQ(pelorin.waitForExit(QUIT_BOUND), 0)
-            << "Pelorin did not end within " << QUIT_BOUND.count() << " s of its quit; the screen: "
-            << keepScreen(screen.display, "organize-stopped-quit") << pelorin.said();
-        // Past the bound, the rest is looked at once it has ended.
-        if (!pelorin.hasEnded()) {
-            ASSERT_EQ(pelorin.waitForExit(QUIT_WAIT), 0) << pelorin.said();
-        }
-        // Reaped by Pelorin: not left to this process, stopped or a zombie.
-        kept.ended = zebTest::isReaped(kestrin);
-        EXPECT_TRUE(kept.ended) << "Pelorin left its Kestrin (" << zebTest::statOf(kestrin).state << ")" << pelorin.said();
+        quitAndExpectBothEnd(
+            pelorin,
+            [&](pid_t kestrin) {
+                EXPECT_TRUE(zebTest::stopAndAwait(kestrin)) << "Kestrin did not stop";
+                c.quit(screen.display, main, pelorin.pid());
+            },
+            user.dataFolder() + "/Lessons/org/example/heart/index.html",
+            [&](pid_t kestrin) {
+                // Reaped by Pelorin: not left to this process, stopped or a zombie.
+                EXPECT_TRUE(zebTest::isReaped(kestrin))
+                    << "Pelorin left its Kestrin (" << zebTest::statOf(kestrin).state << ")" << pelorin.said();
+            },
+            QUIT_BOUND);
         std::size_t lines = 0;
         std::istringstream err(pelorin.err());
         for (std::string line; std::getline(err, line);)
@@ -396,10 +400,8 @@ TEST_F(QuitWhileKestrinRunsSmoke, AQuitWithOrganizeLessonsOpenAndItsKestrinStopp
                 EXPECT_NE(std::find(truthful.begin(), truthful.end(), line), truthful.end()) << "said: " << line;
             }
         EXPECT_EQ(lines, 1u) << pelorin.said();
-        EXPECT_EQ(pelorin.out(), "0") << pelorin.said();
         for (const sShownWindow& w : shownWindows(screen.display))
             EXPECT_FALSE(w.title == "Organize Lessons" || isMainWindow(w)) << w.title << " stayed on screen";
-        EXPECT_EQ(readAll(user.dataFolder() + "/Lessons/org/example/heart/index.html"), "installed before");
     }
 }
 
@@ -470,7 +472,7 @@ TEST_F(QuitWhileKestrinRunsSmoke, WithTheChannelTheMainWindowsCloseAnswersKestri
         ASSERT_TRUE(reachKestrinsQuestion(screen, pelorin, main, question, seen, pageAnswered))
             << "Kestrin asked nothing:\n" << seen.list() << pelorin.said() << keepScreen(screen.display, "close-channel");
         settledPicture(screen.display, question);
-        quitAndExpectBothEnd(pelorin, [&] { c.quit(screen.display, main, pelorin.pid()); },
+        quitAndExpectBothEnd(pelorin, [&](pid_t) { c.quit(screen.display, main, pelorin.pid()); },
                              lessons + "/org/example/heart/index.html");
         if (!pageAnswered) {
             EXPECT_EQ(readAll(user.preferences()).find("WhatsNewHash"), std::string::npos)
