@@ -5,6 +5,8 @@
 // answer its receiver gave; then the endpoint ends the connection. The hand-over's startup
 // notification is either none or printable ASCII of bounded length, the bytes after the block's
 // last zero.
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -145,7 +147,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             shut = true;
         }
         pollfd watched{socket, static_cast<short>(POLLIN | (shut ? 0 : POLLOUT)), 0};
-        if (::poll(&watched, 1, 30000) != 1)
+        // A signal (libFuzzer's timer under -timeout) interrupts the wait: it goes on for what
+        // is left of its 30 s.
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point waitEnds = Clock::now() + std::chrono::seconds(30);
+        int ready;
+        do {
+            const long long left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(waitEnds - Clock::now()).count();
+            ready = ::poll(&watched, 1, static_cast<int>(std::max(left, 0LL)));
+        } while (ready < 0 && errno == EINTR);
+        if (ready != 1)
             std::abort(); // the endpoint neither reads nor ends the connection
         if (watched.revents & POLLOUT) {
             const ssize_t n = ::send(socket, data + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);

@@ -67,13 +67,20 @@ bool hasControlCharacter(const zebCore::cStringBase& name)
     return false;
 }
 
-// The name as a message may show it: control characters as "\uXXXX".
-cString printableName(const zebCore::cStringBase& name)
+// The archive as the messages about it name it: its path, shown printable.
+cString nameOf(const zebIO::cFile& archive)
+{
+    return cFileKestrin::printableName(cString(archive.toFileSystemPath()));
+}
+
+} // namespace fileKestrinParts
+
+cString cFileKestrin::printableName(const zebCore::cStringBase& name)
 {
     std::vector<unsigned short> units;
     for (int i = 0; i < name.length(); ++i) {
         const unsigned short unit = name.charAt(i);
-        if (!isControlUnit(unit)) {
+        if (!fileKestrinParts::isControlUnit(unit)) {
             units.push_back(unit);
             continue;
         }
@@ -85,14 +92,6 @@ cString printableName(const zebCore::cStringBase& name)
     units.push_back(0);
     return cString(units.data(), 0, static_cast<int>(units.size()) - 1);
 }
-
-// The archive as the messages about it name it: its path, shown printable.
-cString nameOf(const zebIO::cFile& archive)
-{
-    return printableName(cString(archive.toFileSystemPath()));
-}
-
-} // namespace fileKestrinParts
 
 cFileKestrin::cFileKestrin(zebIO::cFile* archive, const int& lessonIndex)
     : mArchive(archive)

@@ -56,6 +56,10 @@ public:
     // can), with the detail to add to it.
     static int checkArchive(zebIO::cZipFile* zip, const zebIO::cUNCPath* lessonsFolder, zebCore::cString& detail);
 
+    // A name (a path, an entry's, a peer's) as Kestrin's messages show it: control characters
+    // as "\uXXXX".
+    static zebCore::cString printableName(const zebCore::cStringBase& name);
+
 private:
     // Keeps the folder as the backup: moved away (a replacement) or copied (an update, which
     // is extracted over the folder). False, with a message, when that cannot be done.

@@ -996,7 +996,8 @@ void cKestrin::setupInterProcessCommunication()
         mPeerNotReached = true;
         const std::string why = zebPlatform::whyNoLocalChannelFolder();
         std::fprintf(stderr, "Kestrin: %s\n",
-                     (why.empty() ? "its peer \"" + peer.toStdString() + "\" cannot be reached: it says what it has to say itself"
+                     (why.empty() ? "its peer \"" + cFileKestrin::printableName(peer).toStdString() +
+                                        "\" cannot be reached: it says what it has to say itself"
                                   : why)
                          .c_str());
         return;

@@ -159,7 +159,7 @@ protected:
         argv.insert(argv.end(), through.begin(), through.end());
         argv.insert(argv.end(), {ZEB_KESTRIN, "-lessonsManifestLocation", folder.manifest.string()});
         if (withPeer)
-            argv.insert(argv.end(), {"-outputWindowName", "kestrinClient"});
+            argv.insert(argv.end(), {"-outputWindowName", peerName});
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         std::vector<char*> args;
         for (std::string& a : argv)
@@ -248,6 +248,8 @@ protected:
         return text->toStdString();
     }
 
+    // The name the installer is given for its peer.
+    std::string peerName = "kestrinClient";
     fs::path runtime;
     // The installer's system temporary folder.
     fs::path temporary;
@@ -463,7 +465,8 @@ TEST_F(KestrinProcessTest, WithoutAPeerOrADisplayErrorsAndQuestionsGoToTheConsol
 
 // A peer named but not reached (its program has no endpoint there) is no peer: the installer
 // asks and says as it does without one, here on the console, and the answer counts; it says
-// once that it could not reach the peer, and does not stay open for commands that cannot come.
+// once that it could not reach the peer, naming it as its messages name what they name, and
+// does not stay open for commands that cannot come.
 TEST_F(KestrinProcessTest, APeerNamedButNotReachedIsNoPeer)
 {
     folder.writeManifest({Package{}});
@@ -478,11 +481,15 @@ TEST_F(KestrinProcessTest, APeerNamedButNotReachedIsNoPeer)
         int code;
         std::string said;
         bool replaced;
+        std::string peer = "kestrinClient";
+        std::string shown = "kestrinClient";
     } cases[] = {
         {"the same version, replaced", {"-lessonLocation", same}, "y\n", 0, message(567) + " [y/N]", true},
         {"the same version, kept", {"-lessonLocation", same}, "n\n", 0, message(567) + " [y/N]", false},
         {"an archive climbing out", {"-lessonLocation", bad}, "", 0, message(9403), false},
         {"kept open", {"-keepOpen"}, "", 2, "", false},
+        {"a peer's name with a line break and an escape", {"-keepOpen"}, "", 2, "", false, "kestrin\nClient\x1b[2J",
+         "kestrin\\u000AClient\\u001B[2J"},
     };
     // Its program's side has gone: nothing listens under the peer's name.
     peer->controller->stop();
@@ -492,10 +499,12 @@ TEST_F(KestrinProcessTest, APeerNamedButNotReachedIsNoPeer)
         folder.writeLessonFolder(Package{}, "old");
         writeFile(input, c.answer);
         fs::remove(folder.root / "kestrin.err");
+        peerName = c.peer;
         spawn(c.arguments, "", true, {}, input.string());
         EXPECT_EQ(waitForExit(), c.code);
         const std::string said = readFile(folder.root / "kestrin.err");
-        EXPECT_EQ(zebTest::timesSaid(said, "Kestrin: its peer \"kestrinClient\" cannot be reached"), 1u) << said;
+        EXPECT_EQ(zebTest::timesSaid(said, "Kestrin: its peer \"" + c.shown + "\" cannot be reached"), 1u) << said;
+        EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
         if (!c.said.empty()) {
             EXPECT_NE(said.find("Kestrin: " + c.said), std::string::npos) << said;
         }

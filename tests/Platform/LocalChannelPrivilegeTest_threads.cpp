@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -23,12 +24,14 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/fsuid.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Platform/Channel/Internal/LocalChannelIdentity.h"
 #include "Platform/Channel/LocalChannel.h"
 #include "Platform/support/ScopedVariable.h"
 #include "support/FreshProcessDeathTests.h"
@@ -79,6 +82,17 @@ std::string describe(const Snapshot& snapshot)
     return text + "changed at " + std::to_string(snapshot.changed);
 }
 
+// The first folder above the path that other users may not pass through; "" when there is none.
+std::string closedToOthersAbove(const fs::path& path)
+{
+    for (fs::path up = fs::absolute(path).parent_path(); up != up.root_path(); up = up.parent_path()) {
+        struct stat status{};
+        if (::stat(up.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0)
+            return up.string();
+    }
+    return std::string();
+}
+
 class LocalChannelPrivilegeTest : public ::testing::Test
 {
 protected:
@@ -90,11 +104,8 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         base = pattern;
         // The user reaches the folder given to them, as a runtime folder.
-        for (fs::path up = fs::absolute(base).parent_path(); up != up.root_path(); up = up.parent_path()) {
-            struct stat status{};
-            if (::stat(up.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0)
-                GTEST_SKIP() << up << " is closed to other users: the user's folder could not be reached";
-        }
+        if (const std::string closed = closedToOthersAbove(base); !closed.empty())
+            GTEST_SKIP() << closed << " is closed to other users: the user's folder could not be reached";
         ASSERT_EQ(::chmod(base.c_str(), 0755), 0);
         home = base / "home";
         channel = home / "pelorin";
@@ -416,6 +427,26 @@ std::string makeOpenAndClosed(const fs::path& base, gid_t group)
     return std::string();
 }
 
+// Why root cannot work for the user here, where the channel's places are the test's own; "" when
+// it can.
+std::string whyNotWorkingFor(uid_t user)
+{
+    if (::geteuid() != 0)
+        return "working for another user needs root";
+    if (fs::exists("/run/user/" + std::to_string(user)))
+        return "the user " + std::to_string(user) + " has a runtime folder on this machine";
+    return std::string();
+}
+
+// The end of a check run in a process of its own: what it says, its folder removed, its code.
+int endOfCheck(const fs::path& base, int code, const std::string& said)
+{
+    std::fprintf(stderr, "%s\n", said.c_str());
+    std::error_code ignored;
+    fs::remove_all(base, ignored);
+    return code;
+}
+
 std::string freshBase()
 {
     std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-group-XXXXXX").string();
@@ -429,12 +460,7 @@ int refusedInAFolderOfTheGroup(gid_t group, bool supplementary)
     const fs::path base = freshBase();
     if (base.empty())
         return 3;
-    const auto fail = [&](int code, const std::string& why) {
-        std::fprintf(stderr, "%s\n", why.c_str());
-        std::error_code ignored;
-        fs::remove_all(base, ignored);
-        return code;
-    };
+    const auto fail = [&](int code, const std::string& why) { return endOfCheck(base, code, why); };
     // Root's own groups: whatever the system gave the test, and this one.
     if (supplementary && ::setgroups(1, &group) != 0)
         return fail(4, "root's supplementary groups cannot be set");
@@ -455,10 +481,8 @@ int refusedInAFolderOfTheGroup(gid_t group, bool supplementary)
 // itself is refused there, and so is root working for it.
 TEST(LocalChannelGroupTest, RootWorkingForAUserIsRefusedWhereTheUsersGroupIsRefused)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "working for another user needs root";
-    if (fs::exists("/run/user/" + std::to_string(STRANGER)))
-        GTEST_SKIP() << "the user " << STRANGER << " has a runtime folder on this machine";
+    if (const std::string why = whyNotWorkingFor(STRANGER); !why.empty())
+        GTEST_SKIP() << why;
     const zebTest::cFreshProcessDeathTests fresh;
     const struct
     {
@@ -480,10 +504,8 @@ TEST(LocalChannelGroupTest, RootWorkingForAUserIsRefusedWhereTheUsersGroupIsRefu
 // and lock in it, of the user's group.
 TEST(LocalChannelGroupTest, WhatRootMakesForAUserIsOfTheUsersGroup)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "working for another user needs root";
-    if (fs::exists("/run/user/" + std::to_string(STRANGER)))
-        GTEST_SKIP() << "the user " << STRANGER << " has a runtime folder on this machine";
+    if (const std::string why = whyNotWorkingFor(STRANGER); !why.empty())
+        GTEST_SKIP() << why;
     const fs::path base = freshBase();
     ASSERT_FALSE(base.empty());
     {
@@ -503,6 +525,165 @@ TEST(LocalChannelGroupTest, WhatRootMakesForAUserIsOfTheUsersGroup)
     }
     std::error_code ignored;
     fs::remove_all(base, ignored);
+}
+
+
+// --- the first connect ------------------------------------------------------------------------
+
+// A user of this machine who is neither root nor the user the process works for.
+constexpr uid_t ANOTHER = 43211;
+
+// Connections waiting at the listener, taken.
+int connectionsReaching(int listener)
+{
+    int connections = 0;
+    for (int socket; (socket = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0; ++connections)
+        ::close(socket);
+    return connections;
+}
+
+// In a process that has decided no folder of the channel's: root working for the user (as
+// pkexec leaves it, without a temporary or runtime folder) connects to the peer's name, where
+// an endpoint of that user's, mode 0600, listens in the user's folder. 0 when the connect
+// reaches it as the user could (the user's own endpoint alone), else what went wrong.
+int firstConnect(uid_t owner, bool reachable)
+{
+    const fs::path base = freshBase();
+    if (base.empty())
+        return 3;
+    const auto end = [&](int code, const std::string& said) { return endOfCheck(base, code, said); };
+    const fs::path folder = base / ("pelorin-" + std::to_string(USER));
+    const fs::path others = base / "others";
+    if (::chmod(base.c_str(), 0755) != 0 || ::mkdir(folder.c_str(), 0700) != 0 ||
+        ::chown(folder.c_str(), USER, static_cast<gid_t>(-1)) != 0 || ::mkdir(others.c_str(), 0700) != 0 ||
+        ::chown(others.c_str(), owner, static_cast<gid_t>(-1)) != 0)
+        return end(4, "the folders could not be made");
+    // Another user's socket is made in its own folder and put at the peer's name, as the user
+    // cannot let it be made there.
+    const fs::path peer = folder / "kestrinPeer";
+    const fs::path made = owner == USER ? peer : others / "kestrinPeer";
+    const int listener = listenAs(owner, made);
+    if (listener < 0 || ::chmod(made.c_str(), 0600) != 0 || (made != peer && ::rename(made.c_str(), peer.c_str()) != 0))
+        return end(5, "no endpoint listens at the peer's name");
+    std::unique_ptr<LocalChannelConnection> connection;
+    {
+        const platformTest::ScopedVariable pkexec{"PKEXEC_UID", std::to_string(USER).c_str()};
+        const platformTest::ScopedVariable runtime{"XDG_RUNTIME_DIR", nullptr};
+        const platformTest::ScopedVariable temporary{"TMPDIR", nullptr};
+        // The user's folder is the one in that place, decided at the first ask: the connect's.
+        zebPlatform::setSocketFolderLastRoot(base.string());
+        connection = LocalChannelConnection::connect("kestrinPeer");
+        if (zebPlatform::getLocalChannelFolder() != folder.string() + "/")
+            return end(6, "the folder decided is " + zebPlatform::getLocalChannelFolder());
+        zebPlatform::setSocketFolderLastRoot("");
+    }
+    const int reached = connectionsReaching(listener);
+    ::close(listener);
+    if (reachable && (connection == nullptr || reached != 1))
+        return end(1, "the user's own endpoint was not reached");
+    if (!reachable && (connection != nullptr || reached != 0))
+        return end(2, "an endpoint the user cannot connect to got " + std::to_string(reached) + " connection(s)");
+    return end(0, "reached as the user could");
+}
+
+// The process's first connect decides the channel's folder, which takes the user's identity
+// for the file steps of the decision: the connect still reaches only what the user could, a
+// socket of root's or of another user's at the peer's name (mode 0600) never.
+TEST(LocalChannelFirstConnectTest, RootWorkingForAUserReachesOnlyWhatTheUserCouldFromItsFirstConnect)
+{
+    if (const std::string why = whyNotWorkingFor(USER); !why.empty())
+        GTEST_SKIP() << why;
+    if (const std::string closed = closedToOthersAbove(zebTest::socketSafeTemporaryFolder() / "x"); !closed.empty())
+        GTEST_SKIP() << closed << " is closed to other users: the user's folder could not be reached";
+    const zebTest::cFreshProcessDeathTests fresh;
+    const struct
+    {
+        const char* what;
+        uid_t owner;
+        bool reachable;
+    } cases[] = {
+        {"root's socket", 0, false},
+        {"another user's socket", ANOTHER, false},
+        {"the user's own endpoint", USER, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(std::_Exit(firstConnect(c.owner, c.reachable)), ::testing::ExitedWithCode(0), "reached as the user could");
+    }
+}
+
+// --- identities inside identities ------------------------------------------------------------
+
+// The calling thread's file-system identity.
+struct FileIdentity
+{
+    uid_t user = 0;
+    gid_t group = 0;
+    std::vector<gid_t> groups;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity fileIdentity()
+{
+    FileIdentity identity;
+    identity.user = static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1)));
+    identity.group = static_cast<gid_t>(::setfsgid(static_cast<gid_t>(-1)));
+    identity.groups.resize(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    if (!identity.groups.empty() && ::getgroups(static_cast<int>(identity.groups.size()), identity.groups.data()) < 0)
+        identity.groups.clear();
+    return identity;
+}
+
+std::string describe(const FileIdentity& identity)
+{
+    std::string text = "user " + std::to_string(identity.user) + ", group " + std::to_string(identity.group) + ", groups";
+    for (const gid_t group : identity.groups)
+        text += " " + std::to_string(group);
+    return text;
+}
+
+// An identity taken while another stands (root working for the user, or for another) gives back
+// at its end the one it found; the outer one, root's own.
+TEST(UserFileIdentityTest, OneTakenInsideAnotherGivesBackTheOneItFound)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "taking another user's identity needs root";
+    using zebPlatform::localChannelInternal::UserFileIdentity;
+    const struct
+    {
+        const char* what;
+        uid_t outer;
+        uid_t inner;
+    } cases[] = {
+        {"the user's inside the user's", USER, USER},
+        {"another's inside the user's", USER, STRANGER},
+        {"root's own inside the user's", USER, 0},
+        {"the user's inside root's own", 0, USER},
+    };
+    const FileIdentity roots = fileIdentity();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            const UserFileIdentity outer(c.outer);
+            ASSERT_TRUE(outer.isTaken());
+            const FileIdentity found = fileIdentity();
+            EXPECT_EQ(found.user, c.outer);
+            EXPECT_EQ(found.group, c.outer == 0 ? roots.group : groupOf(c.outer));
+            {
+                const UserFileIdentity inner(c.inner);
+                EXPECT_TRUE(inner.isTaken());
+                if (c.inner != 0) {
+                    EXPECT_EQ(fileIdentity().user, c.inner);
+                    EXPECT_EQ(fileIdentity().group, groupOf(c.inner));
+                }
+            }
+            const FileIdentity after = fileIdentity();
+            EXPECT_TRUE(after == found) << "found " << describe(found) << "; given back " << describe(after);
+        }
+        const FileIdentity after = fileIdentity();
+        EXPECT_TRUE(after == roots) << "root's " << describe(roots) << "; given back " << describe(after);
+    }
 }
 
 } // namespace localChannelPrivilegeTest

@@ -15,6 +15,7 @@
 #include "Platform/Channel/Internal/LocalChannelFrames.h"
 #include "Platform/Channel/Internal/LocalChannelIdentity.h"
 #include "Platform/Channel/Internal/LocalChannelPlace.h"
+#include "Platform/Channel/LocalChannelFolder.h"
 #include "Platform/Channel/LocalChannelFrames.h"
 
 namespace zebPlatform {
@@ -101,6 +102,9 @@ std::unique_ptr<LocalChannelConnection> LocalChannelConnection::connect(const st
 {
     const Deadline deadline = deadlineAfter(limit);
     const uid_t user = localChannelInternal::channelUser();
+    // At the process's first ask, the folder is decided as a listen decides it, before the
+    // user's identity is taken here (the decision takes it itself for its file steps).
+    getLocalChannelFolder();
     const localChannelInternal::UserFileIdentity identity(user);
     if (!identity.isTaken())
         return nullptr;

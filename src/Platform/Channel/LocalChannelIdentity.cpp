@@ -115,13 +115,14 @@ UserFileIdentity::UserFileIdentity(uid_t user)
     if (mUser == mOwn)
         return;
     const UserGroups groups = groupsOf(mUser);
-    mOwnGroups = threadGroups();
+    mFoundGroups = threadGroups();
     mGroupsSet = setThreadGroups(groups.all);
     // setfsuid and setfsgid tell no failure: an invalid identity asked for answers the one in
-    // force.
-    mOwnGroup = static_cast<gid_t>(::setfsgid(groups.primary));
+    // force. Each answers the identity it found, which the end gives back: one taken inside
+    // another leaves the outer one standing.
+    mFoundGroup = static_cast<gid_t>(::setfsgid(groups.primary));
     const bool groupTaken = static_cast<gid_t>(::setfsgid(static_cast<gid_t>(-1))) == groups.primary;
-    ::setfsuid(mUser);
+    mFoundUser = static_cast<uid_t>(::setfsuid(mUser));
     mTaken = mGroupsSet && groupTaken && static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))) == mUser;
 }
 
@@ -129,10 +130,10 @@ UserFileIdentity::~UserFileIdentity()
 {
     if (mUser == mOwn)
         return;
-    ::setfsuid(mOwn);
-    ::setfsgid(mOwnGroup);
+    ::setfsuid(mFoundUser);
+    ::setfsgid(mFoundGroup);
     if (mGroupsSet)
-        setThreadGroups(mOwnGroups);
+        setThreadGroups(mFoundGroups);
 }
 
 bool hasTrustedPeer(int socket)

@@ -17,7 +17,8 @@ bool hasTrustedPeer(int socket);
 
 // The file steps of a root process working for the user who started it are taken under that
 // user's file-system identity (its user, its group and its supplementary groups), on the
-// calling thread alone. A process working for its own user keeps its identity.
+// calling thread alone. A process working for its own user keeps its identity. One taken while
+// another stands gives back, at its end, the identity it found.
 class UserFileIdentity
 {
 public:
@@ -31,8 +32,10 @@ public:
 private:
     uid_t mOwn;
     uid_t mUser;
-    gid_t mOwnGroup = 0;
-    std::vector<gid_t> mOwnGroups;
+    // The thread's file-system identity when this one was taken, given back at its end.
+    uid_t mFoundUser = 0;
+    gid_t mFoundGroup = 0;
+    std::vector<gid_t> mFoundGroups;
     bool mGroupsSet = false;
     bool mTaken = true;
 };
