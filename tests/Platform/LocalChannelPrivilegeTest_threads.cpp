@@ -86,9 +86,8 @@ protected:
     {
         if (::geteuid() != 0)
             GTEST_SKIP() << "a root endpoint working for another user needs root";
-        std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-privilege-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base = pattern;
+        base = zebTest::makeTemporaryFolder("zeb-privilege-");
+        ASSERT_FALSE(base.empty());
         // The user reaches the folder given to them, as a runtime folder.
         for (fs::path up = fs::absolute(base).parent_path(); up != up.root_path(); up = up.parent_path()) {
             struct stat status{};
@@ -418,8 +417,7 @@ std::string makeOpenAndClosed(const fs::path& base, gid_t group)
 
 std::string freshBase()
 {
-    std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-group-XXXXXX").string();
-    return ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+    return zebTest::makeTemporaryFolder("zeb-group-");
 }
 
 // In a process of the test's own, whose supplementary groups it may set: 0 when root working

@@ -38,6 +38,7 @@
 #include "UI/Menus/cActionEventProducerStore.h"
 #include "UI/Windows/cFrame.h"
 #include "Utilities/Errors/cDebugConsoleErrorListener.h"
+#include "support/SocketSafeFolder.h"
 
 using namespace Pelorin;
 using pelorinTest::strings;
@@ -791,9 +792,8 @@ TEST_F(PelorinTest, TheWordsOnALinkNotOpenedComeFromTheBundleWithTheLinkInThem)
               "Pelorin is already running, but it did not take the link \"" + shown +
                   "\". Try again in a moment, or quit Pelorin and open the link again.");
     // Another bundle's words.
-    char pattern[] = "/tmp/zeb-link-texts-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const std::string folder = pattern;
+    const std::string folder = zebTest::makeTemporaryFolder("zeb-link-texts-");
+    ASSERT_FALSE(folder.empty());
     ::mkdir((folder + "/English.lproj").c_str(), 0700);
     std::ofstream(folder + "/English.lproj/Localizable.strings")
         << "\"9304\" = \"Nicht geöffnet: <>\";\n\"2105\" = \"<> wurde nicht übernommen.\";\n";
