@@ -645,8 +645,8 @@ TEST_F(PelorinTest, ALaterStartThatFindsTheNameBeingTakenNeverBecomesASecondProg
 
 // A name whose lock cannot be had (something else stands at its name): the start runs on as
 // the program, as without a folder for the channel, and says why on its error output and in an
-// alert shown before the splash, naming the place and what stands there, and that removing it
-// lets the program run once; that is left as it is.
+// alert shown before the splash, naming the place and what stands there, and that once it is
+// removed a start goes to the program already running, as usual; that is left as it is.
 TEST_F(PelorinTest, AStartWhoseNameCannotBeTakenSaysWhyAndRunsOn)
 {
     const std::string lockPath = zebPlatform::getLocalChannelFolder() + cPelorin::INSTANCE_ENDPOINT + ".lock";
@@ -687,7 +687,7 @@ TEST_F(PelorinTest, AStartWhoseNameCannotBeTakenSaysWhyAndRunsOn)
         ASSERT_GT(answers->shown().size(), before) << "no alert said so";
         const std::string alerted = answers->shown()[before].informativeText;
         EXPECT_EQ(alerted.rfind(opening, 0), 0u) << alerted;
-        EXPECT_NE(alerted.find("Removing that lets Pelorin run once."), std::string::npos) << alerted;
+        EXPECT_NE(alerted.find("Once that is removed, a start of Pelorin goes to the one already running, as usual."), std::string::npos) << alerted;
         EXPECT_NE(said.find("pelorin: " + alerted + "\n"), std::string::npos) << "the error output says otherwise: " << said;
         EXPECT_FALSE(splashMeanwhile) << "the splash came before the alert was answered";
         struct stat left{};
