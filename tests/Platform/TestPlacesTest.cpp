@@ -193,8 +193,8 @@ TEST(TestPlacesChild, MakesItsFoldersInsideItsPlaces)
     EXPECT_EQ(socketFolder, places + "/");
     EXPECT_EQ(meanwhile, places + "/");
     EXPECT_TRUE(inside(made)) << made;
-    // The deepest a test puts sockets: the runtime and socket folders of a program it starts in
-    // a home of its own.
+    // As deep as a program started in a home of the test's keeps its sockets (in the folder that
+    // stands for /tmp there): they fit an address.
     const std::string deepest = made + "/.socket-tmp/pelorin-" + std::to_string(::geteuid()) + "/";
     EXPECT_LE(deepest.size() + zebPlatform::SOCKET_NAME_ROOM, sizeof(sockaddr_un::sun_path)) << deepest;
     std::error_code ignored;
@@ -258,7 +258,8 @@ TEST_F(TestPlacesTest, AProgramsFoldersLieInsideItsPlacesWhateverTheLengthOfItsT
             untried.push_back(c.name);
             continue;
         }
-        const std::string given = c.length == 0 ? "/tmp" : zebTest::folderOfLength(own.substr(0, own.size() - 1), c.length, "g");
+        const std::string given =
+            c.length == 0 ? "/tmp" : zebTest::folderOfLength(own.substr(0, own.size() - 1), c.length, "g");
         ASSERT_EQ(given.size(), c.length == 0 ? 4 : c.length);
         const platformTest::ScopedVariable temporary("TMPDIR", given.c_str());
         const platformTest::ScopedVariable none("ZEB_TEST_PLACES", nullptr);
