@@ -739,7 +739,7 @@ TEST_F(BadStartsSmoke, AFolderAtTheLocksNameIsSaidInAnAlertAndPelorinRunsOn)
                              lock + " is a folder owned by ";
     EXPECT_TRUE(gtkTest::awaited("the reason on the error output", [&] { return pelorin.err().find(said) != std::string::npos; }))
         << pelorin.said();
-    EXPECT_NE(pelorin.err().find("Removing that lets Pelorin run once.\n"), std::string::npos) << pelorin.said();
+    EXPECT_NE(pelorin.err().find("Once that is removed, a start of Pelorin goes to the one already running, as usual.\n"), std::string::npos) << pelorin.said();
     pressIn(screen.display, alert, {XK_Return});
     EXPECT_TRUE(waitForWindowGone(screen.display, alert)) << "Return did not dismiss the alert: "
                                                           << keepScreen(screen.display, "lock-folder-alert");

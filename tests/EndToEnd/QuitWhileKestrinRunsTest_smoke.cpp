@@ -325,7 +325,7 @@ TEST_F(QuitWhileKestrinRunsSmoke, WithTheChannelAQuitWhileKestrinDoesNotAnswerEn
                              EXPECT_TRUE(zebTest::isReaped(kestrin))
                                  << "Pelorin left its Kestrin (" << zebTest::statOf(kestrin).state << ")" << pelorin.said();
                          });
-    EXPECT_EQ(zebTest::timesSaid(pelorin.err(), "Pelorin: the lesson installer did not end when told that Pelorin ends"),
+    EXPECT_EQ(zebTest::timesSaid(pelorin.err(), "pelorin: the lesson installer did not end when told that Pelorin ends"),
               1u)
         << pelorin.said();
 }
@@ -360,7 +360,7 @@ TEST_F(QuitWhileKestrinRunsSmoke, AQuitWithOrganizeLessonsOpenEndsBothWithoutWai
 TEST_F(QuitWhileKestrinRunsSmoke, AQuitWithOrganizeLessonsOpenAndItsKestrinStoppedEndsAndReapsItAndSaysSo)
 {
     constexpr std::chrono::seconds QUIT_BOUND{5};
-    const std::string told = "Pelorin: the lesson installer did not end when told that Pelorin ends";
+    const std::string told = "pelorin: the lesson installer did not end when told that Pelorin ends";
     const std::vector<std::string> truthful = {told + ": it ended once sent SIGTERM, and was reaped",
                                                told + ", nor once sent SIGTERM: it was killed, and reaped"};
     const struct

@@ -32,6 +32,7 @@
 #include "Platform/Kit/KitTextLayout.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/RunLoop.h"
+#include "support/SocketSafeFolder.h"
 
 extern char** environ;
 
@@ -206,8 +207,9 @@ TEST_F(KeyboardSmoke, KeysTypedWhileAPasteWaitsForAnotherClientFollowThePastedTe
     // already holds the keys typed after Ctrl+V.
     const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
     const Window before = XGetSelectionOwner(display, clipboard);
-    char path[] = "/tmp/zeb-keyboard-smoke-XXXXXX";
-    const int fd = mkstemp(path);
+    std::string file = (zebTest::socketSafeTemporaryFolder() / "pasted-XXXXXX").string();
+    const int fd = mkstemp(file.data());
+    const char* path = file.c_str();
     ASSERT_GE(fd, 0);
     ASSERT_EQ(write(fd, "PASTED", 6), 6);
     close(fd);

@@ -633,11 +633,11 @@ const PaneFolderCase PANE_FOLDER_CASES[] = {
     // In a pane as narrow as the lessons' one can be: its paths, words longer than a line,
     // wrapped inside it.
     {"FoldersCannotBeMadeInANarrowPane", 0, "/proc", false, std::nullopt, "cannot be made", 160},
-    {"Folder0700Squatted", 20, nullptr, false, zebTest::SquatKind::FOLDER_0700, nullptr},
-    {"Folder0777Squatted", 20, nullptr, false, zebTest::SquatKind::FOLDER_0777, nullptr},
-    {"LinkSquatted", 20, nullptr, false, zebTest::SquatKind::LINK, nullptr},
-    {"FileSquatted", 20, nullptr, false, zebTest::SquatKind::PLAIN_FILE, nullptr},
-    {"Folder0777SquattedWithARuntimeFolder", 20, nullptr, true, zebTest::SquatKind::FOLDER_0777, nullptr},
+    {"Folder0700Squatted", 40, nullptr, false, zebTest::SquatKind::FOLDER_0700, nullptr},
+    {"Folder0777Squatted", 40, nullptr, false, zebTest::SquatKind::FOLDER_0777, nullptr},
+    {"LinkSquatted", 40, nullptr, false, zebTest::SquatKind::LINK, nullptr},
+    {"FileSquatted", 40, nullptr, false, zebTest::SquatKind::PLAIN_FILE, nullptr},
+    {"Folder0777SquattedWithARuntimeFolder", 40, nullptr, true, zebTest::SquatKind::FOLDER_0777, nullptr},
 };
 
 void PrintTo(const PaneFolderCase& given, std::ostream* out)
@@ -651,9 +651,8 @@ protected:
     void SetUp() override
     {
         WebViewSmoke::SetUp();
-        char pattern[] = "/tmp/zw-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        base = pattern;
+        base = zebTest::makeTemporaryFolder("zw-");
+        ASSERT_FALSE(base.empty());
     }
     void TearDown() override
     {
@@ -680,7 +679,7 @@ TEST_P(WebViewFolderSmoke, APaneShowsItsPageOrSaysWhy)
         GTEST_SKIP() << "making another user's folder needs root";
     const std::string temporary = given.given != nullptr ? given.given : folderOf(given.length, "t");
     const std::string last = given.given != nullptr ? given.given : folderOf(given.length, "l");
-    const std::string runtime = given.runtime ? folderOf(20, "r") : base + "/none";
+    const std::string runtime = given.runtime ? folderOf(40, "r") : base + "/none";
     platformTest::ScopedVariable tmp("TMPDIR", temporary.c_str());
     platformTest::ScopedVariable xdg("XDG_RUNTIME_DIR", runtime.c_str());
     zebPlatform::setSocketFolderLastRoot(last);

@@ -34,6 +34,7 @@
 #include "UI/Dialogs/cQuestionIPCObject.h"
 #include "support/QuitSignals.h"
 #include "support/ReplacedTmp.h"
+#include "support/SocketSafeFolder.h"
 #include "support/SocketFolderSquat.h"
 #include "support/Subreaper.h"
 
@@ -798,9 +799,12 @@ TEST(ReplacedTmpTest, KeepsTheFoldersAskedAndNothingElseOfTheRealOne)
 {
     if (::geteuid() != 0 || !zebTest::canReplaceTmp())
         GTEST_SKIP() << "a /tmp of the test's own needs root";
-    std::string pattern = "/tmp/replaced tmp's test XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path root = pattern;
+    // What is not kept is out of sight only under the real /tmp, where the places mostly are.
+    if (!zebTest::replacedTmp::within(zebTest::socketSafeTemporaryFolder().string(), "/tmp"))
+        GTEST_SKIP() << "the test program's places lie outside /tmp";
+    const std::string made = zebTest::makeTemporaryFolder("replaced tmp's test ");
+    ASSERT_FALSE(made.empty());
+    const fs::path root = made;
     const fs::path outer = root / "a folder", inner = outer / "its inner one", mounted = outer / "a mount";
     const fs::path longer = root / std::string(200, 'l'), near = root / "a", nearer = root / "ab";
     const fs::path other = root / "not kept", fake = root / "the tmp";

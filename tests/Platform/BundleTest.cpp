@@ -9,6 +9,7 @@
 
 #include "Platform/Bundle.h"
 #include "Platform/Locale.h"
+#include "support/SocketSafeFolder.h"
 
 using namespace zebPlatform;
 
@@ -259,9 +260,9 @@ TEST_F(BundleTest, DefaultMainBundleIsAFolderThatExists)
 // helpers' "libexec/pelorin" alike; a folder with no bundle above it finds none.
 TEST(InstalledBundleTest, IsFoundFromTheProgramsFolder)
 {
-    char pattern[] = "/tmp/zeb-installed-bundle-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::filesystem::path prefix = std::filesystem::canonical(pattern);
+    const std::string made = zebTest::makeTemporaryFolder("zeb-installed-bundle-");
+    ASSERT_FALSE(made.empty());
+    const std::filesystem::path prefix = std::filesystem::canonical(made);
     for (const char* folder : {"bin", "libexec/pelorin", "lib/other", "share/pelorin"})
         std::filesystem::create_directories(prefix / folder);
     const std::string bundle = (prefix / "share/pelorin").string();

@@ -48,9 +48,8 @@ using Bytes = std::vector<unsigned char>;
 
 TEST(LocalChannelFolderTest, TheFolderIsTheUsersAlone)
 {
-    std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-runtime-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path runtime = pattern;
+    const fs::path runtime = zebTest::makeTemporaryFolder("zeb-runtime-");
+    ASSERT_FALSE(runtime.empty());
     {
         ScopedVariable xdg("XDG_RUNTIME_DIR", runtime.c_str());
         ScopedVariable pkexec("PKEXEC_UID", nullptr);
@@ -99,9 +98,8 @@ class LocalChannelPlacesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-places-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base = pattern;
+        base = zebTest::makeTemporaryFolder("zeb-places-");
+        ASSERT_FALSE(base.empty());
         fs::create_directories(base / "t");
         fs::create_directories(base / "l");
         own = "pelorin-" + std::to_string(::geteuid());

@@ -100,9 +100,8 @@ protected:
     {
         if (::geteuid() != 0)
             GTEST_SKIP() << "a root endpoint working for another user needs root";
-        std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-privilege-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base = pattern;
+        base = zebTest::makeTemporaryFolder("zeb-privilege-");
+        ASSERT_FALSE(base.empty());
         // The user reaches the folder given to them, as a runtime folder.
         if (const std::string closed = closedToOthersAbove(base); !closed.empty())
             GTEST_SKIP() << closed << " is closed to other users: the user's folder could not be reached";
@@ -449,8 +448,7 @@ int endOfCheck(const fs::path& base, int code, const std::string& said)
 
 std::string freshBase()
 {
-    std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-group-XXXXXX").string();
-    return ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+    return zebTest::makeTemporaryFolder("zeb-group-");
 }
 
 // In a process of the test's own, whose supplementary groups it may set: 0 when root working

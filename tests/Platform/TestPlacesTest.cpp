@@ -26,9 +26,11 @@
 
 #include "Gtk/support/MainLoopWait.h"
 #include "Platform/Channel/LocalChannelConnection.h"
+#include "Platform/Channel/LocalChannelFolder.h"
 #include "Platform/support/ScopedVariable.h"
 #include "Platform/support/ThisProgramAgain.h"
 #include "support/FreshProcessDeathTests.h"
+#include "support/SocketSafeFolder.h"
 #include "support/TestPlaces.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +42,8 @@ namespace {
 constexpr const char* KILLED_IN = "ZEB_TEST_PLACES_KILLED_IN";
 // The name of a program of the user's that the started program must not reach.
 constexpr const char* USERS_PROGRAM = "ZEB_TEST_PLACES_USERS_PROGRAM";
+// The folder in which the started program is to have made its places.
+constexpr const char* PLACES_EXPECTED_IN = "ZEB_TEST_PLACES_EXPECTED_IN";
 
 std::string variable(const char* name)
 {
@@ -161,6 +165,42 @@ TEST(TestPlacesChild, ReachesNoProgramInTheTemporaryFolderItWasGiven)
         << "reached the program of the user's";
 }
 
+// Started with the temporary folder given by the test of the places' location: the program made
+// its places where the test expects, short enough for sockets deep inside, and the folders its
+// tests make, the sockets' ones too, lie inside them, also while a test sets a temporary folder
+// of its own.
+TEST(TestPlacesChild, MakesItsFoldersInsideItsPlaces)
+{
+    const char* expectedIn = std::getenv(PLACES_EXPECTED_IN);
+    if (expectedIn == nullptr)
+        GTEST_SKIP() << "started only by the test of the places' location";
+    const std::string places = variable("ZEB_TEST_PLACES");
+    const auto inside = [&](const fs::path& path) { return path.lexically_normal().parent_path() == fs::path(places); };
+    const std::string socketFolder = zebTest::socketSafeTemporaryFolder().string();
+    const std::string made = zebTest::makeTemporaryFolder("probe-");
+    std::string meanwhile;
+    {
+        const platformTest::ScopedVariable own("TMPDIR", (made + "/" + std::string(60, 'm')).c_str());
+        meanwhile = zebTest::socketSafeTemporaryFolder().string();
+    }
+    // For a failure's reader: this program's output goes nowhere.
+    std::fprintf(stderr, "given %s: places %s, sockets' folder %s, a folder made %s, while a test sets TMPDIR %s\n",
+                 zebTest::givenTemporaryFolder().c_str(), places.c_str(), socketFolder.c_str(), made.c_str(),
+                 meanwhile.c_str());
+    EXPECT_EQ(variable("TMPDIR"), places);
+    EXPECT_EQ(fs::path(places).parent_path(), fs::path(expectedIn).lexically_normal());
+    EXPECT_LE(places.size() + 1, zebTest::LONGEST_PLACES);
+    EXPECT_EQ(socketFolder, places + "/");
+    EXPECT_EQ(meanwhile, places + "/");
+    EXPECT_TRUE(inside(made)) << made;
+    // As deep as a program started in a home of the test's keeps its sockets (in the folder that
+    // stands for /tmp there): they fit an address.
+    const std::string deepest = made + "/.socket-tmp/pelorin-" + std::to_string(::geteuid()) + "/";
+    EXPECT_LE(deepest.size() + zebPlatform::SOCKET_NAME_ROOM, sizeof(sockaddr_un::sun_path)) << deepest;
+    std::error_code ignored;
+    fs::remove_all(made, ignored);
+}
+
 // A test program started with the temporary folder of a program of the user's, whose channel's
 // endpoint is in $TMPDIR/pelorin-<uid>, reaches nothing there: its temporary folder is its own.
 TEST_F(TestPlacesTest, AProgramGivenTheTemporaryFolderOfAProgramOfTheUsersReachesNothingThere)
@@ -188,6 +228,51 @@ TEST_F(TestPlacesTest, AProgramGivenTheTemporaryFolderOfAProgramOfTheUsersReache
     if (reached >= 0)
         ::close(reached);
     ::close(listener);
+}
+
+// Where a test program makes its places for the temporary folder it was given: there while the
+// places' path is short enough for the sockets deep inside, else in /tmp. A short folder, one of 10
+// to 20 characters (a per-user /tmp/user/1000) and a longer one: each way the sockets' folders
+// and every folder the tests make lie inside the places.
+TEST_F(TestPlacesTest, AProgramsFoldersLieInsideItsPlacesWhateverTheLengthOfItsTemporaryFolder)
+{
+    const std::string own = zebTest::socketSafeTemporaryFolder().string();
+    struct sCase
+    {
+        const char* name;
+        // The folder's length; 0: /tmp.
+        std::size_t length;
+        bool placesThere;
+    };
+    const sCase cases[] = {
+        {"short (/tmp)", 0, true},
+        {"of 18 characters", 18, false},
+        {"of 20 characters", 20, false},
+        {"of 40 characters", 40, false},
+    };
+    std::vector<std::string> untried;
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The folders of this program's places, where its own places leave room for them.
+        if (c.length != 0 && own.size() + 1 > c.length) {
+            untried.push_back(c.name);
+            continue;
+        }
+        const std::string given =
+            c.length == 0 ? "/tmp" : zebTest::folderOfLength(own.substr(0, own.size() - 1), c.length, "g");
+        ASSERT_EQ(given.size(), c.length == 0 ? 4 : c.length);
+        const platformTest::ScopedVariable temporary("TMPDIR", given.c_str());
+        const platformTest::ScopedVariable none("ZEB_TEST_PLACES", nullptr);
+        const std::string expectedIn = c.placesThere ? given : std::string("/tmp");
+        const int status = runAgain("MakesItsFoldersInsideItsPlaces", std::string(PLACES_EXPECTED_IN) + "=" + expectedIn);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "status " << status << ": given " << given << ", its error output says where its folders lie";
+        std::error_code ignored;
+        if (c.length != 0)
+            fs::remove_all(given, ignored);
+    }
+    if (!untried.empty())
+        GTEST_SKIP() << "this program's places leave no room for a temporary folder " << ::testing::PrintToString(untried);
 }
 
 TEST_F(TestPlacesTest, AProgramsPlacesAreItsOwnNamedInItsEnvironmentAndGoWithIt)

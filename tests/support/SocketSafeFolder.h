@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -9,17 +13,36 @@
 
 namespace zebTest {
 
-// Where a test makes its folders when sockets lie inside them: the tests' temporary folder
-// while it is short enough for socket paths deep inside to fit an address (108 bytes), else the
-// one the test program was given (its own lies inside, longer by its name), else /tmp (a long
-// TMPDIR, as some systems set).
+// The longest the test program's places' path is ("/" at its end included): socket paths deep
+// inside the folders the tests make there fit an address (108 bytes).
+constexpr std::size_t LONGEST_PLACES = 20;
+
+// Where the test program makes its places: in the temporary folder it was given while their path
+// there is short enough, else in /tmp (a long TMPDIR, as some systems set, and a per-user one of
+// 10 to 20 characters alike).
+inline std::string socketSafePlacesBase()
+{
+    return cTestPlaces::baseFor(::testing::TempDir(), LONGEST_PLACES);
+}
+
+// Where a test makes its folders, sockets inside them too, ending with "/": the test program's
+// places, whatever the test sets its temporary folder to meanwhile. A program without places (a
+// bench) makes them in its temporary folder while that one is short enough, else in /tmp.
 inline std::filesystem::path socketSafeTemporaryFolder()
 {
-    constexpr std::size_t LONGEST = 20;
-    for (const std::string& folder : {::testing::TempDir(), givenTemporaryFolder()})
-        if (folder.size() <= LONGEST)
-            return folder;
-    return "/tmp/";
+    const char* places = std::getenv(TEST_PLACES_VARIABLE);
+    if (places != nullptr && places[0] == '/')
+        return std::string(places) + "/";
+    const std::string temporary = ::testing::TempDir();
+    return temporary.size() <= LONGEST_PLACES ? temporary : std::string("/tmp/");
+}
+
+// A new folder of the test's (mode 0700) in the test program's places, named by the tag and six
+// characters of mkdtemp's; "" when none could be made. It goes with the places at the latest.
+inline std::string makeTemporaryFolder(const std::string& tag)
+{
+    std::string pattern = (socketSafeTemporaryFolder() / (tag + "XXXXXX")).string();
+    return ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
 }
 
 // A folder of exactly `length` characters (mode 0700) inside `base`, its name beginning with the

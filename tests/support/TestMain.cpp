@@ -34,8 +34,8 @@ private:
 
 int main(int argc, char** argv)
 {
-    // In the temporary folder given, short enough for socket paths inside the places to fit.
-    const zebTest::cTestPlaces places(zebTest::socketSafeTemporaryFolder().string());
+    // Where socket paths deep inside the places fit.
+    const zebTest::cTestPlaces places(zebTest::socketSafePlacesBase());
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new cWorkingFolderKeeper);
     return RUN_ALL_TESTS();

@@ -21,7 +21,6 @@ namespace zebTest {
 
 namespace {
 
-constexpr const char* PLACES_VARIABLE = "ZEB_TEST_PLACES";
 constexpr const char* GIVEN_VARIABLE = "ZEB_TEST_GIVEN_TMPDIR";
 constexpr const char* PREFIX = "zeb-";
 // mkdtemp's six characters follow the prefix.
@@ -128,7 +127,7 @@ std::string withSlash(const std::string& folder)
 
 cTestPlaces::cTestPlaces(const std::string& base)
 {
-    if (!take(std::getenv(PLACES_VARIABLE)))
+    if (!take(std::getenv(TEST_PLACES_VARIABLE)))
         make(base);
 }
 
@@ -189,7 +188,7 @@ void cTestPlaces::make(const std::string& base)
         // None of the user's shared places rather than the environment's.
         for (const char* variable : {"TMPDIR", "XDG_RUNTIME_DIR", "PELORIN_SOCKET_TMP"})
             ::setenv(variable, "/nonexistent", 1);
-        ::unsetenv(PLACES_VARIABLE);
+        ::unsetenv(TEST_PLACES_VARIABLE);
         return;
     }
     ::close(mark);
@@ -200,7 +199,7 @@ void cTestPlaces::make(const std::string& base)
     ::setenv("TMPDIR", mFolder.c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (mFolder + "/" + RUNTIME).c_str(), 1);
     ::setenv("PELORIN_SOCKET_TMP", (mFolder + "/" + SOCKET_TMP).c_str(), 1);
-    ::setenv(PLACES_VARIABLE, mFolder.c_str(), 1);
+    ::setenv(TEST_PLACES_VARIABLE, mFolder.c_str(), 1);
 }
 
 void cTestPlaces::removeEnded(const std::string& base)
@@ -219,6 +218,12 @@ void cTestPlaces::removeEnded(const std::string& base)
         ::close(folder);
     });
     ::close(parent);
+}
+
+std::string cTestPlaces::baseFor(const std::string& given, std::size_t longest)
+{
+    const std::string folder = withSlash(given);
+    return folder.size() + NAME_LENGTH + 1 <= longest ? folder : std::string("/tmp/");
 }
 
 std::string givenTemporaryFolder()

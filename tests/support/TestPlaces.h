@@ -2,9 +2,14 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
+
 #include <string>
 
 namespace zebTest {
+
+// The variable that names a program's places, for the test programs started inside it.
+constexpr const char* TEST_PLACES_VARIABLE = "ZEB_TEST_PLACES";
 
 // The places a test program keeps for its own, whatever the environment gives: a temporary
 // folder (TMPDIR) that holds a runtime folder (XDG_RUNTIME_DIR) and a folder that stands for /tmp
@@ -38,6 +43,10 @@ public:
 
     // Removes the places in `base` that no program holds any more.
     static void removeEnded(const std::string& base);
+    // The folder in which a program given that temporary folder makes its places, ending with
+    // "/": that one while the places' path there ("/" at its end included) takes at most
+    // `longest` characters, else /tmp.
+    static std::string baseFor(const std::string& given, std::size_t longest);
 
 private:
     bool take(const char* named);

@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 #include "Core/Threads/cThread.h"
 #include "IO/Files/cFile.h"
@@ -19,6 +19,7 @@
 #include "Networking/IPC/cStringIPCObject.h"
 #include "Pelorin/Shell/cOptionType.h"
 #include "Pelorin/Shell/cOptions.h"
+#include "Pelorin/Shell/cPelorin.h"
 #include "Platform/ChildProcess.h"
 #include "UI/Application/cApplication.h"
 #include "UI/Dialogs/cQuestionIPCObject.h"
@@ -38,22 +39,23 @@ constexpr std::chrono::milliseconds INSTALLER_KILL_WAIT{250};
 // its error output.
 void sayHowTheInstallerEnded(const zebPlatform::ChildEnding& ending)
 {
-    const char* said = "Pelorin: the lesson installer did not end when told that Pelorin ends";
+    const std::string said = "the lesson installer did not end when told that Pelorin ends";
     switch (ending.way) {
     case zebPlatform::ChildEnding::ENDED:
         return;
     case zebPlatform::ChildEnding::TERMINATED:
-        std::fprintf(stderr, "%s: it ended once sent SIGTERM, and was reaped\n", said);
+        cPelorin::sayOnErrorOutput(said + ": it ended once sent SIGTERM, and was reaped");
         return;
     case zebPlatform::ChildEnding::KILLED:
-        std::fprintf(stderr, "%s, nor once sent SIGTERM: it was killed, and reaped\n", said);
+        cPelorin::sayOnErrorOutput(said + ", nor once sent SIGTERM: it was killed, and reaped");
         return;
     case zebPlatform::ChildEnding::LEFT:
         if (ending.error != 0)
-            std::fprintf(stderr, "%s, and could not be sent %s (%s): it is left to end alone\n", said,
-                         ending.refusedSignal == SIGKILL ? "SIGKILL" : "SIGTERM", std::strerror(ending.error));
+            cPelorin::sayOnErrorOutput(said + ", and could not be sent " +
+                                       (ending.refusedSignal == SIGKILL ? "SIGKILL" : "SIGTERM") + " (" +
+                                       std::strerror(ending.error) + "): it is left to end alone");
         else
-            std::fprintf(stderr, "%s, nor once killed: it is left to end alone\n", said);
+            cPelorin::sayOnErrorOutput(said + ", nor once killed: it is left to end alone");
         return;
     }
 }

@@ -162,7 +162,7 @@ const zebCore::cExitStatus* cPelorin::run()
             reportAtStart(getUntakenNameMessage(refusal.reason), true);
         else if (const std::string why = refusal.reason.empty() ? zebPlatform::whyNoLocalChannelFolder() : refusal.reason;
                  !why.empty())
-            std::fprintf(stderr, "pelorin: %s\n", why.c_str());
+            sayOnErrorOutput(why);
         break;
     case InstanceStart::LISTENING:
         break;
@@ -171,7 +171,7 @@ const zebCore::cExitStatus* cPelorin::run()
         return zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS;
     // This start goes on; its lesson view says so again in an alert.
     if (refused)
-        std::fprintf(stderr, "pelorin: %s\n", linkRefusal.toStdString().c_str());
+        sayOnErrorOutput(linkRefusal.toStdString());
     // The splash stays up while another application is active; the initializer shows it.
     mAboutWindow = new cAboutWindow();
     mAboutWindow->getHideWhenInactive()->set(false);
@@ -220,9 +220,14 @@ zebCore::cString cPelorin::getUntakenNameMessage(const std::string& why)
     return localizedText(shellTexts::NAME_NOT_TAKEN).replaceAll(zebCore::cString("<>"), zebCore::cString(why.c_str()));
 }
 
+void cPelorin::sayOnErrorOutput(const std::string& line)
+{
+    std::fprintf(stderr, "pelorin: %s\n", line.c_str());
+}
+
 void cPelorin::reportAtStart(const zebCore::cString& message, bool warning)
 {
-    std::fprintf(stderr, "pelorin: %s\n", message.toStdString().c_str());
+    sayOnErrorOutput(message.toStdString());
     zebTypes::tPointer<zebUI::cOptionPaneOptions> alert(new zebUI::cOptionPaneOptions(
         nullptr, message, zebCore::cString(), zebUI::cOptionType::OK_OPTION.get(),
         warning ? zebUI::cOptionPaneMessageType::WARNING_MESSAGE.get()

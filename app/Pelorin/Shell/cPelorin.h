@@ -104,6 +104,9 @@ public:
     // What a start that runs on says when its name could not be taken in the channel's folder
     // (`why` names the place and what stands there): later starts cannot hand themselves over.
     static zebCore::cString getUntakenNameMessage(const std::string& why);
+    // Writes the line to the error output after the program's command name ("pelorin: "), with
+    // which each line of the program's own there begins, as a command-line program's does.
+    static void sayOnErrorOutput(const std::string& line);
 
     // Every question of the program: shown as a modal pane titled with its own title or the
     // application's name, over the main window; the splash leaves the screen meanwhile and

@@ -30,6 +30,7 @@
 #include "Gtk/support/MainLoopWait.h"
 #include "Gtk/support/ProgramWindows.h"
 #include "Gtk/support/Xvfb.h"
+#include "support/SocketSafeFolder.h"
 
 namespace endToEnd {
 
@@ -105,9 +106,8 @@ class cHome
 public:
     cHome()
     {
-        char pattern[] = "/tmp/pelorin-user-XXXXXX";
-        if (mkdtemp(pattern) != nullptr)
-            path = pattern;
+        // A short name: the sockets of the programs started in it lie deep inside.
+        path = zebTest::makeTemporaryFolder("home-");
     }
     ~cHome()
     {

@@ -24,8 +24,8 @@ namespace gtkTest {
 inline std::shared_ptr<zebPlatform::WebKitWebEngine> webEngineWithoutBridge(zebPlatform::GtkPresenter& presenter,
                                                                             std::string& said)
 {
-    char pattern[] = "/tmp/zw-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr)
+    const std::string pattern = zebTest::makeTemporaryFolder("zw-");
+    if (pattern.empty())
         return nullptr;
     std::shared_ptr<zebPlatform::WebKitWebEngine> engine;
     {

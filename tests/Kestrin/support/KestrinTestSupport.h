@@ -90,10 +90,9 @@ class DataFolderScope
 public:
     DataFolderScope()
     {
-        std::string pattern = (zebTest::socketSafeTemporaryFolder() / "kestrin-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
+        root = zebTest::makeTemporaryFolder("kestrin-test-");
+        if (root.empty())
             ADD_FAILURE() << "no temporary folder";
-        root = pattern;
         data = root / "data";
         lessons = data / "Halvane" / "Lessons";
         fs::create_directories(lessons);

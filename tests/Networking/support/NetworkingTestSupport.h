@@ -47,9 +47,8 @@ protected:
     void SetUp() override
     {
         zebCore::cMemoryManager::getInstance()->recyclePool();
-        std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-channel-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = zebTest::makeTemporaryFolder("zeb-channel-");
+        ASSERT_FALSE(folder.empty());
         zebPlatform::setLocalChannelFolder(folder.string());
     }
     void TearDown() override

@@ -21,6 +21,7 @@
 #include "Platform/Bundle.h"
 #include "UI/Component/cPanel.h"
 #include "UI/Windows/cFrame.h"
+#include "support/SocketSafeFolder.h"
 
 using namespace Pelorin;
 using zebTypes::tPointer;
@@ -135,9 +136,9 @@ TEST(ViewRectsTest, TheBundleHoldsAFileForEveryTemplateAndBadFilesGiveNone)
     EXPECT_GT(full->getDissectionRect()->getSize()->x, 0);
     EXPECT_EQ(tPointer<cViewRects>(cThumbnailGenerator::loadViewRects(zebCore::cString("noSuchTemplate"))), nullptr);
 
-    char folder[] = "/tmp/zebthumbs-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string bad = std::string(folder) + "/bad.json";
+    const std::string folder = zebTest::makeTemporaryFolder("zebthumbs-");
+    ASSERT_FALSE(folder.empty());
+    const std::string bad = folder + "/bad.json";
     std::FILE* file = std::fopen(bad.c_str(), "w");
     std::fputs("not JSON {", file);
     std::fclose(file);
@@ -145,7 +146,7 @@ TEST(ViewRectsTest, TheBundleHoldsAFileForEveryTemplateAndBadFilesGiveNone)
     EXPECT_EQ(tPointer<cViewRects>(cThumbnailGenerator::loadViewRects(zebCore::cString("bad"))), nullptr);
     zebPlatform::Bundle::setMainBundlePath("");
     std::remove(bad.c_str());
-    rmdir(folder);
+    rmdir(folder.c_str());
 }
 
 TEST_F(ThumbnailGeneratorTest, AViewIsCutToTheTargetsProportionsAroundItsCentre)

@@ -17,6 +17,7 @@
 #include "Pelorin/support/IdentificationTestSupport.h"
 #include "Pelorin/support/TestSigner.h"
 #include "Platform/Bundle.h"
+#include "support/SocketSafeFolder.h"
 
 using namespace Pelorin;
 using zebTypes::tPointer;
@@ -66,9 +67,8 @@ protected:
     void SetUp() override
     {
         CrossSectionFixture::SetUp();
-        char pattern[] = "/tmp/pelorin-terminfo-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder = pattern;
+        folder = zebTest::makeTemporaryFolder("pelorin-terminfo-");
+        ASSERT_FALSE(folder.empty());
         zebPlatform::Bundle::setMainBundlePath(folder.string());
     }
     void TearDown() override

@@ -26,6 +26,7 @@
 #include "Platform/Kit/KitIndexSet.h"
 #include "Platform/Kit/KitOutlineView.h"
 #include "UI/Windows/cFrame.h"
+#include "support/SocketSafeFolder.h"
 
 using namespace Pelorin;
 using namespace identificationTest;
@@ -52,9 +53,8 @@ protected:
         BodyFixture::SetUp();
         zebPlatform::setSystemSoundPlayer(&alerts);
         zebPlatform::SoundOutput::setShared(&output);
-        char pattern[] = "/tmp/pelorin-pronunciation-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder = pattern;
+        folder = zebTest::makeTemporaryFolder("pelorin-pronunciation-");
+        ASSERT_FALSE(folder.empty());
         fs::create_directories(folder / "bundle");
         fs::create_directories(folder / "launch");
         zebPlatform::Bundle::setMainBundlePath((folder / "bundle").string());

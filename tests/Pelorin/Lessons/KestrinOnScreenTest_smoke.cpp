@@ -58,9 +58,8 @@ protected:
         program = fs::absolute("app/Kestrin/kestrin");
         if (!fs::exists(program))
             GTEST_SKIP() << "no installer program at " << program;
-        std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-kestrin-screen-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = zebTest::makeTemporaryFolder("zeb-kestrin-screen-");
+        ASSERT_FALSE(folder.empty());
         fs::create_directories(folder / "run" / "pelorin");
         ::chmod((folder / "run").c_str(), 0700);
         ::chmod((folder / "run" / "pelorin").c_str(), 0700);

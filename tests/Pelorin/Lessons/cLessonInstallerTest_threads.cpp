@@ -1160,7 +1160,7 @@ public:
 TEST_F(LessonOrganizerTest, AnInstallerThatDoesNotAnswerTheEndIsEndedReapedAndSaidSo)
 {
     constexpr std::chrono::seconds END_BOUND{5};
-    const std::string told = "Pelorin: the lesson installer did not end when told that Pelorin ends";
+    const std::string told = "pelorin: the lesson installer did not end when told that Pelorin ends";
     const struct
     {
         const char* name;

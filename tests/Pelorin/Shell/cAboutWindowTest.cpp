@@ -20,6 +20,7 @@
 #include "Pelorin/Shell/cPelorinError.h"
 #include "Pelorin/support/PelorinTestSupport.h"
 #include "Utilities/Errors/cConcreteProgress.h"
+#include "support/SocketSafeFolder.h"
 
 using Pelorin::cAboutWindow;
 using zebTypes::tPointer;
@@ -32,9 +33,7 @@ class cBundleFolder
 public:
     cBundleFolder()
     {
-        char pattern[] = "/tmp/zeb-about-XXXXXX";
-        if (::mkdtemp(pattern) != nullptr)
-            mFolder = pattern;
+        mFolder = zebTest::makeTemporaryFolder("zeb-about-");
     }
     ~cBundleFolder()
     {

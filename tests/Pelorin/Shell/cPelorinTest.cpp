@@ -38,6 +38,7 @@
 #include "UI/Menus/cActionEventProducerStore.h"
 #include "UI/Windows/cFrame.h"
 #include "Utilities/Errors/cDebugConsoleErrorListener.h"
+#include "support/SocketSafeFolder.h"
 
 using namespace Pelorin;
 using pelorinTest::strings;
@@ -644,8 +645,8 @@ TEST_F(PelorinTest, ALaterStartThatFindsTheNameBeingTakenNeverBecomesASecondProg
 
 // A name whose lock cannot be had (something else stands at its name): the start runs on as
 // the program, as without a folder for the channel, and says why on its error output and in an
-// alert shown before the splash, naming the place and what stands there, and that removing it
-// lets the program run once; that is left as it is.
+// alert shown before the splash, naming the place and what stands there, and that once it is
+// removed a start goes to the program already running, as usual; that is left as it is.
 TEST_F(PelorinTest, AStartWhoseNameCannotBeTakenSaysWhyAndRunsOn)
 {
     const std::string lockPath = zebPlatform::getLocalChannelFolder() + cPelorin::INSTANCE_ENDPOINT + ".lock";
@@ -686,7 +687,7 @@ TEST_F(PelorinTest, AStartWhoseNameCannotBeTakenSaysWhyAndRunsOn)
         ASSERT_GT(answers->shown().size(), before) << "no alert said so";
         const std::string alerted = answers->shown()[before].informativeText;
         EXPECT_EQ(alerted.rfind(opening, 0), 0u) << alerted;
-        EXPECT_NE(alerted.find("Removing that lets Pelorin run once."), std::string::npos) << alerted;
+        EXPECT_NE(alerted.find("Once that is removed, a start of Pelorin goes to the one already running, as usual."), std::string::npos) << alerted;
         EXPECT_NE(said.find("pelorin: " + alerted + "\n"), std::string::npos) << "the error output says otherwise: " << said;
         EXPECT_FALSE(splashMeanwhile) << "the splash came before the alert was answered";
         struct stat left{};
@@ -791,9 +792,8 @@ TEST_F(PelorinTest, TheWordsOnALinkNotOpenedComeFromTheBundleWithTheLinkInThem)
               "Pelorin is already running, but it did not take the link \"" + shown +
                   "\". Try again in a moment, or quit Pelorin and open the link again.");
     // Another bundle's words.
-    char pattern[] = "/tmp/zeb-link-texts-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const std::string folder = pattern;
+    const std::string folder = zebTest::makeTemporaryFolder("zeb-link-texts-");
+    ASSERT_FALSE(folder.empty());
     ::mkdir((folder + "/English.lproj").c_str(), 0700);
     std::ofstream(folder + "/English.lproj/Localizable.strings")
         << "\"9304\" = \"Nicht geöffnet: <>\";\n\"2105\" = \"<> wurde nicht übernommen.\";\n";

@@ -172,9 +172,8 @@ protected:
         ApplicationFixture::SetUp();
         start();
         settings = std::make_unique<pelorinTest::cSettingsScope>();
-        std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-lessons-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = zebTest::makeTemporaryFolder("zeb-lessons-");
+        ASSERT_FALSE(folder.empty());
         fs::create_directories(folder / "channel");
         ::chmod((folder / "channel").c_str(), 0700);
         zebPlatform::setLocalChannelFolder((folder / "channel").string());

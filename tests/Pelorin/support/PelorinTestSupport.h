@@ -139,9 +139,7 @@ class cUserFoldersScope
 public:
     cUserFoldersScope()
     {
-        std::string pattern = (zebTest::socketSafeTemporaryFolder() / "pelorin-home-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr)
-            mHome = pattern;
+        mHome = zebTest::makeTemporaryFolder("pelorin-home-");
         for (const char* name : VARIABLES)
             if (const char* value = std::getenv(name))
                 mSaved.emplace_back(name, value);

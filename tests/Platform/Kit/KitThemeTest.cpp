@@ -21,6 +21,7 @@
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
+#include "support/SocketSafeFolder.h"
 
 using namespace zebPlatform;
 
@@ -229,9 +230,8 @@ TEST_F(KitThemeTest, ThePicturesTheBundleListsAreSymbolicAndADarkLookDrawsThemIn
 // its last name or with Windows line ends still names it.
 TEST_F(KitThemeTest, APictureOfOneColourThatTheBundleDoesNotListKeepsItsColoursInADarkLook)
 {
-    char pattern[] = "/tmp/zeb theme's (pictures)-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string folder = pattern;
+    const std::string folder = zebTest::makeTemporaryFolder("zeb theme's (pictures)-");
+    ASSERT_FALSE(folder.empty());
     // The main bundle is the build tree's again afterwards, whatever happens here.
     struct sBundleFolder
     {

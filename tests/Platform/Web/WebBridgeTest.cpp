@@ -136,9 +136,8 @@ class WebBridgeServerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zb-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder = pattern;
+        folder = zebTest::makeTemporaryFolder("zb-");
+        ASSERT_FALSE(folder.empty());
         zebPlatform::setLocalChannelFolder(folder);
     }
     void TearDown() override
@@ -241,7 +240,7 @@ TEST_F(WebBridgeServerTest, AProcessOfAnotherUserIsRefused)
     EXPECT_EQ(server->refusedCount(), 1);
 }
 
-// Where the sockets go for the temporary and runtime folders given: a table of folders of 20, 85
+// Where the sockets go for the temporary and runtime folders given: a table of folders of 40, 85
 // and 120 characters, with a runtime folder and without one, and of names another local user
 // took first (under the temporary folder, under /tmp, or both). Every way, the bridge is
 // reached in a folder of the user's alone whose socket paths fit an address, and so is an
@@ -265,13 +264,13 @@ using zebTest::SquatKind;
 using Case = SocketFolderCase;
 
 const SocketFolderCase SOCKET_FOLDER_CASES[] = {
-    {20, 0, Case::TEMPORARY},  {85, 0, Case::SHORT},     {120, 0, Case::SHORT},
-    {20, 20, Case::RUNTIME},   {85, 20, Case::RUNTIME},  {120, 20, Case::RUNTIME},
-    {20, 85, Case::TEMPORARY}, {85, 85, Case::SHORT},    {120, 120, Case::SHORT},
+    {40, 0, Case::TEMPORARY},  {85, 0, Case::SHORT},     {120, 0, Case::SHORT},
+    {40, 40, Case::RUNTIME},   {85, 40, Case::RUNTIME},  {120, 40, Case::RUNTIME},
+    {40, 85, Case::TEMPORARY}, {85, 85, Case::SHORT},    {120, 120, Case::SHORT},
 #define SQUATS_OF(kind)                                                                                                \
-    {20, 0, Case::SHORT, kind, Case::AT_TEMPORARY}, {20, 0, Case::NONE_OWN_IN_TEMPORARY, kind, Case::AT_BOTH},         \
-        {85, 0, Case::NONE_OWN_IN_SHORT, kind, Case::AT_SHORT}, {20, 20, Case::RUNTIME, kind, Case::AT_BOTH},          \
-        {20, 85, Case::SHORT, kind, Case::AT_TEMPORARY}
+    {40, 0, Case::SHORT, kind, Case::AT_TEMPORARY}, {40, 0, Case::NONE_OWN_IN_TEMPORARY, kind, Case::AT_BOTH},         \
+        {85, 0, Case::NONE_OWN_IN_SHORT, kind, Case::AT_SHORT}, {40, 40, Case::RUNTIME, kind, Case::AT_BOTH},          \
+        {40, 85, Case::SHORT, kind, Case::AT_TEMPORARY}
     SQUATS_OF(SquatKind::FOLDER_0700), SQUATS_OF(SquatKind::FOLDER_0777), SQUATS_OF(SquatKind::LINK),
     SQUATS_OF(SquatKind::PLAIN_FILE),
 #undef SQUATS_OF
@@ -291,9 +290,8 @@ class SocketFolderTest : public ::testing::TestWithParam<SocketFolderCase>
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zs-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        base = pattern;
+        base = zebTest::makeTemporaryFolder("zs-");
+        ASSERT_FALSE(base.empty());
         // The place that stands for /tmp, which other tests share.
         last = base + "/l";
         std::filesystem::create_directories(last);

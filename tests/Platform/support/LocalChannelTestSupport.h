@@ -35,9 +35,8 @@ class LocalChannelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-local-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = zebTest::makeTemporaryFolder("zeb-local-");
+        ASSERT_FALSE(folder.empty());
         zebPlatform::setLocalChannelFolder(folder.string());
     }
     void TearDown() override

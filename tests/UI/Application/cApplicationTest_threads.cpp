@@ -71,11 +71,9 @@ private:
 struct sInstanceFolder
 {
     sInstanceFolder()
-        : path((zebTest::socketSafeTemporaryFolder() / "zeb-instances-XXXXXX").string())
+        : path(zebTest::makeTemporaryFolder("zeb-instances-"))
     {
-        if (::mkdtemp(path.data()) == nullptr)
-            path.clear();
-        else
+        if (!path.empty())
             zebPlatform::setLocalChannelFolder(path);
     }
     sInstanceFolder(const sInstanceFolder&) = delete;

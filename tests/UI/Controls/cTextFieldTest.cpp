@@ -26,6 +26,7 @@
 #include "UI/Controls/cTextFieldListener.h"
 #include "UI/support/CallbackLog.h"
 #include "UI/support/UiTestSupport.h"
+#include "support/SocketSafeFolder.h"
 
 using namespace uiTest;
 using zebCore::cString;
@@ -418,9 +419,8 @@ protected:
     void SetUp() override
     {
         NativeTextFieldTest::SetUp();
-        char pattern[] = "/tmp/zebTextFieldDropXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
+        folder = zebTest::makeTemporaryFolder("zebTextFieldDrop");
+        ASSERT_FALSE(folder.empty());
         options = new cDragDropOptions();
         field->setDragDropOptions(options.get());
         options->addPropertyChangeListener(&recorder);

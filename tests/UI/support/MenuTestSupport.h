@@ -23,6 +23,7 @@
 #include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitPicture.h"
 #include "Utilities/Actions/cActionEvent.h"
+#include "support/SocketSafeFolder.h"
 
 namespace menuTest {
 
@@ -83,10 +84,9 @@ public:
     explicit cPictureBundle(std::vector<std::pair<std::string, int>> pictures)
         : mPictures(std::move(pictures))
     {
-        char folder[] = "/tmp/zebpictures-XXXXXX";
-        if (mkdtemp(folder) == nullptr)
+        mFolder = zebTest::makeTemporaryFolder("zebpictures-");
+        if (mFolder.empty())
             return;
-        mFolder = folder;
         for (const auto& [name, size] : mPictures) {
             zebPlatform::KitImage image(size, size);
             EXPECT_TRUE(image.writePNG(mFolder + "/" + name + ".png"));
