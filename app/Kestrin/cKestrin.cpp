@@ -198,6 +198,13 @@ const zebUI::cUserOptionType* showPane(const cString& text, const cString& title
     return answer;
 }
 
+// Writes the text to the error output after the program's command name, as the framework's own
+// lines there begin; a question's prompt ends without a new line.
+void sayOnErrorOutput(const std::string& text, const char* end = "\n")
+{
+    std::fprintf(stderr, "kestrin: %s%s", text.c_str(), end);
+}
+
 } // namespace kestrinParts
 
 cKestrin::cKestrin()
@@ -522,7 +529,7 @@ void cKestrin::reportError(const cString& text)
         return;
     }
     if (hasConsoleOnly() || mQuitting) {
-        std::fprintf(stderr, "Kestrin: %s\n", text.toStdString().c_str());
+        kestrinParts::sayOnErrorOutput(text.toStdString());
         return;
     }
     kestrinParts::showPane(text, getApplicationName(), zebUI::cOptionType::OK_OPTION,
@@ -570,11 +577,11 @@ const zebUI::cUserOptionType* cKestrin::askQuestion(const cString& text, const z
         return nullptr;
     if (hasConsoleOnly() && mInputIsStarters) {
         // The input is the starter's pipe: nobody can answer through it.
-        std::fprintf(stderr, "Kestrin: %s (no answer can be read: taken as No)\n", text.toStdString().c_str());
+        kestrinParts::sayOnErrorOutput(text.toStdString() + " (no answer can be read: taken as No)");
         return nullptr;
     }
     if (hasConsoleOnly()) {
-        std::fprintf(stderr, "Kestrin: %s [y/N] ", text.toStdString().c_str());
+        kestrinParts::sayOnErrorOutput(text.toStdString() + " [y/N] ", "");
         std::fflush(stderr);
         // Waited for in the main loop: the end of the program that started this one ends it.
         std::string line;
@@ -979,7 +986,7 @@ void cKestrin::setupInterProcessCommunication()
     // the starter's descriptors): the starter's own end is heard too.
     mInputIsStarters = hasArgument(cString("quitAtEndOfInput"));
     if (mInputIsStarters && !zebPlatform::callWhenInputEnds(zebPlatform::RunLoop::main(), quit)) {
-        std::fprintf(stderr, "Kestrin: its input cannot be watched for its end: it quits when its parent ends\n");
+        kestrinParts::sayOnErrorOutput("its input cannot be watched for its end: it quits when its parent ends");
         zebPlatform::callWhenParentEnds(zebPlatform::RunLoop::main(), quit);
     } else if (mInputIsStarters) {
         zebPlatform::callWhenStarterEnds(zebPlatform::RunLoop::main(), quit);
@@ -995,11 +1002,9 @@ void cKestrin::setupInterProcessCommunication()
     if (!zebPlatform::LocalChannelConnection::connect(peer.toStdString())) {
         mPeerNotReached = true;
         const std::string why = zebPlatform::whyNoLocalChannelFolder();
-        std::fprintf(stderr, "Kestrin: %s\n",
-                     (why.empty() ? "its peer \"" + cFileKestrin::printableName(peer).toStdString() +
-                                        "\" cannot be reached: it says what it has to say itself"
-                                  : why)
-                         .c_str());
+        kestrinParts::sayOnErrorOutput(why.empty() ? "its peer \"" + cFileKestrin::printableName(peer).toStdString() +
+                                                         "\" cannot be reached: it says what it has to say itself"
+                                                   : why);
         return;
     }
     auto* handler = new zebIO::cMessageInterProcessCommunicationHandler(cString("kestrinServer"), peer);
@@ -1044,11 +1049,11 @@ void cKestrin::setupInterProcessCommunication()
     // An endpoint of its own refused: the peer's messages never reach this program, which says
     // why on its error output and where it shows errors.
     if (const cString refused = handler->getRefusal(); !refused.isEmpty()) {
-        std::fprintf(stderr, "Kestrin: %s\n", refused.toStdString().c_str());
+        kestrinParts::sayOnErrorOutput(refused.toStdString());
         reportError(refused);
     } else if (const std::string why = zebPlatform::whyNoLocalChannelFolder(); !why.empty()) {
         // The installation goes on without its peer hearing of it; the error output says why.
-        std::fprintf(stderr, "Kestrin: %s\n", why.c_str());
+        kestrinParts::sayOnErrorOutput(why);
     }
 }
 

@@ -73,7 +73,7 @@ TEST_F(KestrinWithoutItsPeerSmoke, ItsQuestionToInstallALessonAgainIsItsOwnAndTh
         EXPECT_EQ(kestrin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0)
             << keepScreen(screen.display, "kestrin-without-its-peer") << kestrin.said();
         EXPECT_EQ(readAll(page) != "installed before", c.installedAgain) << kestrin.said();
-        EXPECT_EQ(zebTest::timesSaid(kestrin.err(), "Kestrin: its peer \"kestrinClient\" cannot be reached"), 1u)
+        EXPECT_EQ(zebTest::timesSaid(kestrin.err(), "kestrin: its peer \"kestrinClient\" cannot be reached"), 1u)
             << kestrin.said();
     }
 }

@@ -121,7 +121,7 @@ protected:
         // What Kestrin printed is Pelorin's to read: Pelorin printed only its own status, and
         // none of Kestrin's error lines (without the channel it says why at each start).
         EXPECT_EQ(pelorin.out(), "0") << pelorin.said();
-        EXPECT_EQ(pelorin.err().find("Kestrin: "), std::string::npos) << pelorin.said();
+        EXPECT_EQ(pelorin.err().find("kestrin: "), std::string::npos) << pelorin.said();
     }
 
     // Pelorin on its main window, and Lesson ▸ Organize Lessons… open: the dialog shows once its

@@ -438,11 +438,11 @@ TEST_F(KestrinProcessTest, WithoutAPeerOrADisplayErrorsAndQuestionsGoToTheConsol
     EXPECT_EQ(waitForExit(), 0);
     // Asked, and answered no by an input that has ended.
     const std::string asked = readFile(folder.root / "kestrin.err");
-    EXPECT_NE(asked.find("Kestrin: " + message(567) + " [y/N]"), std::string::npos) << asked;
+    EXPECT_NE(asked.find("kestrin: " + message(567) + " [y/N]"), std::string::npos) << asked;
     EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
     spawn({"-lessonLocation", bad}, "", false);
     EXPECT_EQ(waitForExit(), 0);
-    EXPECT_NE(readFile(folder.root / "kestrin.err").find("Kestrin: " + message(9403)), std::string::npos);
+    EXPECT_NE(readFile(folder.root / "kestrin.err").find("kestrin: " + message(9403)), std::string::npos);
     // A file that is no lesson at all is said to be so once.
     const std::string whole = readFile(bad);
     const std::pair<const char*, std::string> broken[] = {
@@ -455,7 +455,7 @@ TEST_F(KestrinProcessTest, WithoutAPeerOrADisplayErrorsAndQuestionsGoToTheConsol
         spawn({"-lessonLocation", file.string()}, "", false);
         EXPECT_EQ(waitForExit(), 0);
         const std::string said = readFile(folder.root / "kestrin.err");
-        const std::string line = "Kestrin: " + message(559) + " " + file.string() + "\n";
+        const std::string line = "kestrin: " + message(559) + " " + file.string() + "\n";
         std::size_t count = 0;
         for (std::size_t at = said.find(line); at != std::string::npos; at = said.find(line, at + 1))
             ++count;
@@ -504,10 +504,10 @@ TEST_F(KestrinProcessTest, APeerNamedButNotReachedIsNoPeer)
         spawn(c.arguments, "", true, {}, input.string());
         EXPECT_EQ(waitForExit(), c.code);
         const std::string said = readFile(folder.root / "kestrin.err");
-        EXPECT_EQ(zebTest::timesSaid(said, "Kestrin: its peer \"" + c.shown + "\" cannot be reached"), 1u) << said;
+        EXPECT_EQ(zebTest::timesSaid(said, "kestrin: its peer \"" + c.shown + "\" cannot be reached"), 1u) << said;
         EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
         if (!c.said.empty()) {
-            EXPECT_NE(said.find("Kestrin: " + c.said), std::string::npos) << said;
+            EXPECT_NE(said.find("kestrin: " + c.said), std::string::npos) << said;
         }
         EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html") != "old", c.replaced);
         EXPECT_FALSE(fs::exists(folder.root / "x"));
@@ -551,7 +551,7 @@ TEST_F(KestrinProcessTest, AnInstallerAskingItselfEndsWhenItsStarterEnds)
     ASSERT_GE(writer, 0);
     const pid_t installer = spawnThroughAStarter({"-lessonLocation", same}, true, input.string());
     ASSERT_GT(installer, 0) << errors();
-    const std::string question = "Kestrin: " + message(567) + " [y/N]";
+    const std::string question = "kestrin: " + message(567) + " [y/N]";
     ASSERT_TRUE(until([&] { return errors().find(question) != std::string::npos; })) << errors();
     endTheStarter(installer);
     EXPECT_EQ(waitForExit(), 0) << "the installer waited for an answer after its starter ended: " << errors();
@@ -586,7 +586,7 @@ TEST_F(KestrinProcessTest, AnInstallerWhoseInputIsItsStartersPipeEndsWithItAndRe
     ASSERT_GE(held, 0);
     spawn({"-lessonLocation", same, "-quitAtEndOfInput"}, "", true, {}, pipe.string());
     EXPECT_EQ(waitForExit(), 0) << "the installer waited for an answer through its starter's pipe: " << errors();
-    EXPECT_NE(errors().find("Kestrin: " + message(567) + " (no answer can be read: taken as No)"), std::string::npos)
+    EXPECT_NE(errors().find("kestrin: " + message(567) + " (no answer can be read: taken as No)"), std::string::npos)
         << errors();
     EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
     ::close(held);
@@ -626,7 +626,7 @@ TEST_F(KestrinProcessTest, AnInstallerWhoseEndpointIsRefusedSaysWhy)
     EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
     const std::string said =
         "the channel between the programs cannot take the name \"kestrinServer\": " + lock.string() + " is a folder owned by ";
-    EXPECT_NE(errors().find("Kestrin: " + said), std::string::npos) << errors();
+    EXPECT_NE(errors().find("kestrin: " + said), std::string::npos) << errors();
     const std::vector<std::string> shown = peer->changesOf("kestrinErrorMessage");
     ASSERT_FALSE(shown.empty()) << "the peer heard nothing of it";
     EXPECT_EQ(shown[0].substr(0, said.size()), said);
@@ -780,7 +780,7 @@ TEST_F(KestrinProcessTest, WithoutAFolderForTheChannelItSaysWhyOnceAndRunsOn)
         EXPECT_EQ(waitForExit(), 2);
         EXPECT_TRUE(peer->changesOf("running").empty());
         const std::string said = readFile(folder.root / "kestrin.err");
-        const std::string why = "Kestrin: the channel between the programs has no folder of this user's own for its "
+        const std::string why = "kestrin: the channel between the programs has no folder of this user's own for its "
                                 "sockets: ";
         EXPECT_EQ(zebTest::timesSaid(said, why), 1u) << said;
         EXPECT_NE(said.find(underTemporary.refusal()), std::string::npos) << said;
