@@ -1,6 +1,7 @@
 #include "demobody/Documents.h"
 
 #include "demobody/Files.h"
+#include "demobody/Models.h"
 #include "demobody/Pack.h"
 #include "demobody/Xml.h"
 
@@ -432,6 +433,19 @@ std::string datasetXml(const DatasetDescription& d, const Volume& volume, const 
     x.empty("manifest", {{"property", "color table"}, {"value", "ColorTable.xml"}});
     x.empty("manifest",
             {{"property", "anatomical structure identifiable object database"}, {"value", "IdentifiableObjects.xml"}});
+    if (!d.rotationModel.empty()) {
+        x.open("ArrayList",
+               {{"namespace", "Core"}, {"property", "rotation model"}, {"template", "zebGraphics::cModel*"}});
+        x.open("ObjectModel", {{"namespace", "Graphics"}});
+        x.string("name", "Body");
+        x.string("identifier", kBodyModelIdentifier);
+        x.source("input stream producer", "this.input stream producer");
+        x.open("ArrayList", {{"namespace", "Core"}, {"property", "model locations"}, {"template", "zebIO::cUNCPath*"}});
+        x.empty("UNCPath", {{"namespace", "IO"}, {"value", d.rotationModel}});
+        x.close();
+        x.close();
+        x.close();
+    }
     x.close();
     x.close();
     return x.str();

@@ -46,6 +46,9 @@ struct DatasetDescription
     VolumeStorage volumes = VolumeStorage::SlicedPng;
     std::string sceneDirectory; // "scene.zip" or the folder "scene"
     std::vector<AngleEntry> angles;
+    // The rotation model's file in the dataset folder, read through the dataset file's own
+    // producer; empty: none.
+    std::string rotationModel;
 };
 
 std::string angleFileName(int degrees, const std::string& suffix, const char* extension);

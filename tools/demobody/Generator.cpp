@@ -68,6 +68,7 @@ Profile tinyProfile()
     p.pronunciations = {101, 102, 103};
     p.requireCounts = false; // at 16 mm voxels the smallest organs fall between voxel centres
     p.phantom = true;
+    p.modelSegments = 8; // the 8 x 16 pictures need no finer model
     return p;
 }
 
@@ -263,14 +264,25 @@ PendingFolder writeDataset(const fs::path& folder, const Options& options, const
     if (plan.bricks)
         packing = std::make_unique<VolumePacking>(volumepack, folder, volume.grid, plan.identifier);
     clock.lap(plan.identifier + ": volume slices");
-    DatasetDescription description{plan.identifier, plan.name, storage, "", {}};
+    DatasetDescription description{plan.identifier, plan.name, storage, "", {}, ""};
     writeScene(folder, profile, plan, body, volume, threads, description, clock);
     clock.lap(plan.identifier + ": scene");
     writeFile(folder / "ColorTable.xml", colourTableXml());
     writeFile(folder / "IdentifiableObjects.xml", labelDatabaseXml());
     writeFile(folder / "BoundingBoxes.xml", boundingBoxesXml(volume));
-    writeFile(folder / "PelorinDataset.xml",
-              datasetXml(description, volume, sceneCamera(volume.grid, profile.imageWidth, profile.imageHeight)));
+    // The rotation model in the world frame of the scene's camera: a voxel's volume
+    // coordinate is its millimetres over the spacing, less a half, plus the offset, and the
+    // volume transform scales that by the spacing and moves it.
+    const SceneCamera camera = sceneCamera(volume.grid, profile.imageWidth, profile.imageHeight);
+    const Grid& g = volume.grid;
+    const Vec3 toWorld{camera.scale.x * (float(g.offset[0]) - 0.5f) + camera.translation.x,
+                       camera.scale.y * (float(g.offset[1]) - 0.5f) + camera.translation.y,
+                       camera.scale.z * (float(g.offset[2]) - 0.5f) + camera.translation.z};
+    const Vec3 box{g.spacing.x * float(g.nx), g.spacing.y * float(g.ny), g.spacing.z * float(g.nz)};
+    writeFile(folder / kBodyModelFileName, bodyObj(body.outline, box, toWorld, profile.modelSegments));
+    writeFile(folder / kBodyMaterialFileName, bodyMtl());
+    description.rotationModel = kBodyModelFileName;
+    writeFile(folder / "PelorinDataset.xml", datasetXml(description, volume, camera));
     return PendingFolder(folder, std::move(packing), true, plan.name);
 }
 

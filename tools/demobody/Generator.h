@@ -33,6 +33,7 @@ struct Profile
     std::vector<int> pronunciations; // structure ids with a sound in "English.zip"
     bool requireCounts = true;       // the self-test's 50 voxels per label
     bool phantom = false;            // the orientation phantom in phantom/
+    int modelSegments = 24;          // vertices around each shape of the rotation model
 };
 
 // The orientation phantom: a small volume of gel with three marker blocks of 3 x 3 x 3 voxels

@@ -46,15 +46,6 @@ T* storeValue(const cObservedObjectType* key)
     return zebCore::cObservablePropertyStore::getInstance()->getValueAs<T>(key);
 }
 
-// A collection of models the dataset holds under the property of that name, when its class
-// has one (the models come with the datasets' own work).
-cRenderedSceneView3D::tModels* modelsOf(cPelorinDataset* dataset, const char* name)
-{
-    const zebCore::cProperty* property = dataset->getClass()->getProperty(zebCore::cStringBase(name));
-    return property != nullptr ? dynamic_cast<cRenderedSceneView3D::tModels*>(dataset->getPropertyValue(property))
-                               : nullptr;
-}
-
 } // namespace dissectionControllerParts
 
 
@@ -432,10 +423,10 @@ void cDissectionAreaController::update()
         mFormatter->setAnatomicalTermDatabase(structures->getAnatomicalStructureDatabase()->getAnatomicalTermDatabase());
 
     if (auto* view3D = dynamic_cast<cRenderedSceneView3D*>(mView.get())) {
-        if (cRenderedSceneView3D::tModels* models = dissectionControllerParts::modelsOf(mDataset, "rotation models"))
-            view3D->setRotationModels(models);
-        if (cRenderedSceneView3D::tModels* models = dissectionControllerParts::modelsOf(mDataset, "skin models"))
-            view3D->setSkinModels(models);
+        if (mDataset->getRotationModels() != nullptr)
+            view3D->setRotationModels(mDataset->getRotationModels());
+        if (mDataset->getSkinModels() != nullptr)
+            view3D->setSkinModels(mDataset->getSkinModels());
     }
     updateScaleRange();
 }

@@ -466,13 +466,20 @@ TEST_F(DatasetManagerTest, ADatasetDiskIsCopiedFromAfterAsking)
     EXPECT_EQ(identifiers(), (std::vector<std::string>{MALE}));
     EXPECT_EQ(readText(userFolder(MALE) / "scene.zip"), readText(fs::path(TINY) / "data" / MALE / "scene.zip"));
     EXPECT_FALSE(hasRequest(datasetPath(MALE, "scene.zip")));
-    // The progress counts thousands of bytes, truncated: the tiny body's files hold 73359.
+    // The progress counts thousands of bytes, truncated: those of the tiny body's files, which
+    // its manifest lists (all but itself).
+    std::uintmax_t bytes = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fs::path(TINY) / "data" / MALE))
+        if (entry.is_regular_file() && entry.path().filename() != "manifest.xml")
+            bytes += entry.file_size();
+    const int thousands = static_cast<int>(bytes / 1000);
+    ASSERT_GT(thousands, 0);
     ASSERT_NE(manager->getTransferProgress(), nullptr);
     auto* mirror = dynamic_cast<zebUI::cThreadedProgress*>(manager->getTransferProgress()->getProgress());
     ASSERT_NE(mirror, nullptr);
     ASSERT_NE(mirror->getTargetProgress(), nullptr);
-    EXPECT_EQ(mirror->getTargetProgress()->getMaxValue()->get(), 73);
-    EXPECT_EQ(mirror->getTargetProgress()->getCurrentValue()->get(), 73);
+    EXPECT_EQ(mirror->getTargetProgress()->getMaxValue()->get(), thousands);
+    EXPECT_EQ(mirror->getTargetProgress()->getCurrentValue()->get(), thousands);
 
     // A disk that holds none of the datasets: nothing to copy.
     fs::remove_all(userFolder(MALE));

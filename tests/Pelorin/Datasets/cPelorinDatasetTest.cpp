@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Core/Collections/cArrayList.h"
+#include "Graphics/Models/cObjectModel.h"
+#include "Graphics/Objects/cVertexList.h"
+#include "Graphics/support/ModelTestSupport.h"
 #include "Pelorin/Datasets/cDatasetManager.h"
 #include "Pelorin/Datasets/cPelorinDataset.h"
 #include "Pelorin/support/DatasetTestSupport.h"
@@ -156,6 +159,52 @@ TEST_F(PelorinDatasetTest, ACopySharesTheDataAndOwnsItsStates)
     copy->getIdentifiableObjectStateModel()->setAllAdded(false);
     const int id = dataset->getAnatomicalStructureIdentifiableObjectDatabase()->getAnatomicalStructureIdentifiableObjects()->get(0)->getId()->get();
     EXPECT_TRUE(states->isAdded(id));
+}
+
+TEST_F(PelorinDatasetTest, TheDemoBodysDatasetsCarryALightRotationModelOfTheBodyInTheScenesWorld)
+{
+    // Each generated dataset read as the program reads it: one model of the body's outline,
+    // read from its files through the dataset's own folder, of at most so many vertices, and
+    // lying in the volume's box, which the scene's camera centres on the world's origin
+    // (512 x 320 x 1200 mm).
+    struct sCase
+    {
+        fs::path folder;
+        int maximumVertices;
+    };
+    const sCase cases[] = {
+        {fs::path(TINY) / "data" / MALE, 800},
+        {fs::path(TINY) / "data" / FEMALE, 800},
+        {fs::path(ZEB_DEMOBODY_DEMO_DIR) / "data" / MALE, 2500},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.folder.string());
+        zebIO::cFile file(zebIO::cUNCPath(zebCore::cStringBase((c.folder / "PelorinDataset.xml").string())));
+        tPointer<cPelorinDataset> dataset(Pelorin::cDatasetManager::readDatasetFile(&file));
+        ASSERT_TRUE(dataset);
+        cPelorinDataset::tModels* models = dataset->getRotationModels();
+        ASSERT_NE(models, nullptr) << "the dataset lists its rotation models";
+        ASSERT_EQ(models->size(), 1);
+        auto* body = dynamic_cast<zebGraphics::cObjectModel*>(models->get(0));
+        ASSERT_NE(body, nullptr);
+        ASSERT_NE(body->getName(), nullptr);
+        EXPECT_EQ(body->getName()->toStdString(), "Body");
+        zebGraphics::cSceneGraph* graph = body->getModelSceneGraph();
+        ASSERT_NE(graph, nullptr);
+        const std::vector<float> vertices =
+            modelTest::values(modelTest::find<zebGeometry::cVertexList>(graph)->getVertices());
+        ASSERT_GT(vertices.size(), 3u * 100) << "the model's file was read";
+        EXPECT_LE(vertices.size(), 3u * c.maximumVertices) << "light";
+        const float half[3] = {256, 160, 600};
+        float reach[3] = {0, 0, 0};
+        for (std::size_t i = 0; i < vertices.size(); ++i)
+            reach[i % 3] = std::max(reach[i % 3], std::abs(vertices[i]));
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_LE(reach[k], half[k] + 0.05f) << "axis " << k;
+            EXPECT_GT(reach[k], half[k] / 2) << "axis " << k;
+        }
+        EXPECT_LE(fs::file_size(c.folder / "models" / "Body.obj"), 256u * 1024);
+    }
 }
 
 } // namespace pelorinDatasetTest

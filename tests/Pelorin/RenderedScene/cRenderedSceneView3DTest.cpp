@@ -582,6 +582,72 @@ TEST_F(RenderedSceneView3DTest, RotationModelsShowWhileTurningAndSkinModelsFollo
     EXPECT_EQ(path->getGLRenderer()->getLights()->size(), 2);
 }
 
+TEST_F(RenderedSceneView3DTest, WhileTurningTheDemoBodysRotationModelIsDrawnWhereTheRenderedBodyStands)
+{
+    // The dissection area hands the view the rotation models that the demo body's dataset
+    // lists; while the rotation range adjusts, the frame shows that model lit, from the camera
+    // of the angle the turn has reached (the rendered pictures still hold the angle it began
+    // on), not the billboards; at the end the rendered pictures come back.
+    ASSERT_TRUE(build(0));
+    ASSERT_NE(body->getRotationModels(), nullptr) << "the demo body lists its rotation models";
+    EXPECT_EQ(view->getRotationModels(), body->getRotationModels());
+    zebImaging::cRenderedSceneBrowser* browser = area->getRenderedSceneBrowser();
+    zebUtilities::cBoundedRangeModel<int>* range = area->getRotationRange();
+    // The body's pixels: those the picture holds, and those not black in a frame.
+    auto pictured = [&](int x, int y) {
+        sRGB rgb;
+        int alpha = 0;
+        imagePixel(browser->getColorImage(), x, y, rgb, alpha);
+        return alpha > 0;
+    };
+    auto drawn = [](const std::vector<std::uint8_t>& frame, int x, int y) {
+        const sRGB p = framePixel(frame, x, y);
+        return p.r + p.g + p.b > 30;
+    };
+    // How much the frame's body and the picture's share of what either covers.
+    auto overlap = [&](const std::vector<std::uint8_t>& frame) {
+        int both = 0, either = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                both += drawn(frame, x, y) && pictured(x, y) ? 1 : 0;
+                either += drawn(frame, x, y) || pictured(x, y) ? 1 : 0;
+            }
+        return either > 0 ? double(both) / either : 0.0;
+    };
+    cRenderedSceneView3DRenderPathRenderer* path = nullptr;
+    int body0 = 0;
+    {
+        const std::vector<std::uint8_t> idle = draw();
+        ASSERT_EQ(idle.size(), static_cast<std::size_t>(W * H * 4));
+        path = renderer();
+        EXPECT_LT(mismatch(idle, browser->getColorImage(), body0), OUTLIERS) << "the rendered picture";
+    }
+    zebCore::cBoolean* turning = range->getValueIsAdjusting();
+    for (const int step : {0, 9, 15}) {
+        SCOPED_TRACE("turned to " + std::to_string(step * 10) + " degrees");
+        turning->set(true);
+        range->setStepIndex(step);
+        EXPECT_EQ(browser->getCurrentAngle(), step * 10);
+        const std::vector<std::uint8_t> frame = draw();
+        ASSERT_EQ(frame.size(), static_cast<std::size_t>(W * H * 4));
+        EXPECT_FALSE(path->getAnatomyCamera()->getEnabled()->get()) << "no billboards";
+        EXPECT_TRUE(path->getRotationModelsNode()->getElement()->getEnabled()->get());
+        int body = 0;
+        EXPECT_GT(mismatch(frame, browser->getColorImage(), body), 0.5) << "the model, not the rendered picture";
+        int shown = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                shown += drawn(frame, x, y) ? 1 : 0;
+        EXPECT_GT(shown, body0 / 3) << "the body's model is drawn";
+        // Its angle's picture once the turn ends lies where the model lay.
+        turning->set(false);
+        const std::vector<std::uint8_t> rendered = draw();
+        EXPECT_TRUE(path->getAnatomyCamera()->getEnabled()->get());
+        EXPECT_LT(mismatch(rendered, browser->getColorImage(), body), OUTLIERS) << "the rendered picture is back";
+        EXPECT_GT(overlap(frame), 0.9) << "the model stands where the rendered body stands";
+    }
+}
+
 TEST_F(RenderedSceneView3DTest, ClipPlaneNormalsAndTheirSides)
 {
     ASSERT_TRUE(build(0));
