@@ -19,6 +19,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "support/PassedDescriptor.h"
+
 #if defined(__x86_64__)
 #define ZEB_HELD_OPENS_ARCH AUDIT_ARCH_X86_64
 #elif defined(__aarch64__)
@@ -70,21 +72,10 @@ int main(int argc, char** argv)
         static_cast<int>(::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &program));
     if (listener < 0)
         return fail("the filter cannot be installed");
-    char byte = 0;
-    iovec part{&byte, 1};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = &part;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    cmsghdr* header = CMSG_FIRSTHDR(&message);
-    header->cmsg_level = SOL_SOCKET;
-    header->cmsg_type = SCM_RIGHTS;
-    header->cmsg_len = CMSG_LEN(sizeof(int));
-    std::memcpy(CMSG_DATA(header), &listener, sizeof(int));
+    zebTest::sPassedDescriptor passed;
+    char answer = 0;
     // The supervisor answers once it serves: the program's first open would wait for it.
-    if (::sendmsg(supervisor, &message, MSG_NOSIGNAL) != 1 || ::read(supervisor, &byte, 1) != 1)
+    if (!passed.send(supervisor, listener) || ::read(supervisor, &answer, 1) != 1)
         return fail("the supervisor did not take the filter");
     ::close(listener);
     ::close(supervisor);

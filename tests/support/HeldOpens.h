@@ -15,6 +15,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "support/PassedDescriptor.h"
+
 namespace zebTest {
 
 // The supervisor of a program started through zeb-held-opens (tests/support/HeldOpens.cpp) with
@@ -83,17 +85,10 @@ private:
         ::unlink(mSocketPath.c_str());
         if (launcher < 0)
             return;
-        char byte = 0;
-        iovec part{&byte, 1};
-        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-        msghdr message{};
-        message.msg_iov = &part;
-        message.msg_iovlen = 1;
-        message.msg_control = control;
-        message.msg_controllen = sizeof control;
-        if (readable(launcher) && ::recvmsg(launcher, &message, MSG_CMSG_CLOEXEC) == 1)
-            if (const cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr && header->cmsg_type == SCM_RIGHTS)
-                std::memcpy(&mFilter, CMSG_DATA(header), sizeof(int));
+        sPassedDescriptor passed;
+        if (readable(launcher))
+            mFilter = passed.receive(launcher);
+        const char byte = 0;
         if (mFilter >= 0)
             [[maybe_unused]] const ssize_t told = ::write(launcher, &byte, 1);
         ::close(launcher);
