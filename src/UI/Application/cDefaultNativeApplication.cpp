@@ -86,7 +86,6 @@ const zebCore::cExitStatus* cDefaultNativeApplication::prepare()
 
 void cDefaultNativeApplication::terminate()
 {
-    zebPlatform::KitApplication::shared().holdWindowsOff(false);
     cMacApplication::sharedApplication()->closeScreen();
 }
 
@@ -117,7 +116,10 @@ const zebCore::cExitStatus* cDefaultNativeApplication::exit()
                      static_cast<long long>(END_WAIT.count()));
     mEventLoopPool.reset();
     application->setDelegate(nullptr);
-    return zebCore::cDefaultNativeApplication::exit();
+    const zebCore::cExitStatus* status = zebCore::cDefaultNativeApplication::exit();
+    // No loop runs for them any more: the windows go with the application.
+    zebPlatform::KitApplication::shared().holdWindowsOff(false);
+    return status;
 }
 
 void cDefaultNativeApplication::createApplicationMenu()

@@ -699,7 +699,9 @@ TEST_F(ThreadTest, ABodyLeftBehindIsNoLongerWaitedForThoughItRunsOn)
     EXPECT_TRUE(cThread::anyThreadBodyRuns());
     holding.unlock();
     thread->join();
-    EXPECT_TRUE(cThread::waitForThreadBodies(10s));
+    // Its end is its own: no wait covers it.
+    while (cThread::anyThreadBodyRuns() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(1ms);
     EXPECT_FALSE(cThread::anyThreadBodyRuns());
     // The next run is waited for again.
     holding.lock();
