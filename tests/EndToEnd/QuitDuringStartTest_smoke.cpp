@@ -160,7 +160,7 @@ TEST_F(QuitDuringStartSmoke, AQuitAtEachStepOfAStartEndsItThereAndLeavesNothing)
         sSeen seen;
         switch (c.step) {
         case Step::BEFORE_THE_AGREEMENT: {
-            // Taken signals go back to their defaults once one came: looked at before it comes.
+            // The signal is sent once the program has taken it, while it waits for the held screen.
             const bool taken = gtkTest::waitOnMainLoop(
                 [&] { return zebTest::catches(pelorin.pid(), c.signal) || pelorin.hasEnded(); }, gtkTest::PROGRAM_START_WAIT);
             const bool ended = pelorin.hasEnded();

@@ -170,8 +170,8 @@ int start(int argc, char** argv)
     auto* arguments = new cArrayList<cString*>();
     for (int i = 0; i < argc; ++i)
         arguments->add(new cString(argv[i]));
-    // A logout, a terminal's close or `kill` quits as the program's own quit does; a second one
-    // ends it at once.
+    // A logout, a terminal's close or `kill` quits as the program's own quit does; another one
+    // a moment later ends it at once.
     zebPlatform::takeQuitSignals(zebPlatform::RunLoop::main(), [](int) {
         if (nativeApplicationParts::gRunEnded)
             return true;
