@@ -240,7 +240,8 @@ TEST_F(QuitDuringStartSmoke, AQuitAtEachStepOfAStartEndsItThereAndLeavesNothing)
         if (c.step == Step::WHILE_THE_START_WORKS) {
             // The thread held is left, said so, within the bound.
             EXPECT_TRUE(heldOpens->holding());
-            EXPECT_NE(pelorin.err().find("its start had not stopped"), std::string::npos) << pelorin.said();
+            EXPECT_NE(pelorin.err().find("its start, told to stop at the quit, had not stopped"), std::string::npos)
+                << pelorin.said();
             EXPECT_LT(took, HELD_START_QUIT_BOUND) << "the quit took "
                                                    << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
                                                    << " ms" << pelorin.said();

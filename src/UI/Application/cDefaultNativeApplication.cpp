@@ -111,7 +111,9 @@ const zebCore::cExitStatus* cDefaultNativeApplication::exit()
     // the program (the process ends without both) rather than end it on that thread.
     if (cApplication* program = cApplication::getInstance();
         program != nullptr && !program->awaitInitializationEnd(getEndDeadline()))
-        std::fprintf(stderr, "%s: its start had not stopped %lld s after its end began: it ends without finishing it\n",
+        std::fprintf(stderr,
+                     "%s: its start, told to stop at the quit, had not stopped %lld s later: it ends without "
+                     "finishing it\n",
                      defaultNativeApplicationParts::programName(getArguments()).c_str(),
                      static_cast<long long>(END_WAIT.count()));
     mEventLoopPool.reset();
