@@ -3,7 +3,8 @@
 #include <string>
 
 // The files a program made for as long as it runs (its sockets, their lock files, a folder of
-// its own for them), which an end that skips the program's own tidying up removes too: a second
+// its own for them, the replacement of a file it is saving), which an end that skips the
+// program's own tidying up removes too: a second
 // quit signal, a quit signal nobody took, an end that leaves threads behind. The table is read
 // by a signal handler: its entries are fixed in size and taken without a lock.
 namespace zebPlatform {
