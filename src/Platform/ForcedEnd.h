@@ -4,9 +4,9 @@
 
 // The files a program made for as long as it runs (its sockets, their lock files, a folder of
 // its own for them, the replacement of a file it is saving), which an end that skips the
-// program's own tidying up removes too: a second
-// quit signal, a quit signal nobody took, an end that leaves threads behind. The table is read
-// by a signal handler: its entries are fixed in size and taken without a lock.
+// program's own tidying up removes too: a second quit signal, a quit signal nobody took, an end
+// that leaves threads behind. The table is read by a signal handler: its entries are fixed in
+// size and taken without a lock.
 namespace zebPlatform {
 
 // Registers a file of the program's own: `name` in the folder open as `folder`, or a whole path
