@@ -183,10 +183,8 @@ int start(int argc, char** argv)
     // go only after them. One still at work by the end's deadline was never told to stop (its
     // owner outlived the application) or does not stop: the end does not wait longer, and says
     // so. One its owner left behind has been told of already.
-    const auto deadline = cNativeApplication::getEndDeadline();
-    const auto left = std::max(std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()),
-                               std::chrono::milliseconds(0));
-    if (!cThread::waitForThreadBodies(left)) {
+    const auto left = cNativeApplication::getEndDeadline() - std::chrono::steady_clock::now();
+    if (!cThread::waitForThreadBodies(std::max(left, std::chrono::steady_clock::duration::zero()))) {
         const std::string program = argc > 0 && argv[0] != nullptr ? std::string(argv[0]) : std::string("the program");
         std::fprintf(stderr,
                      "%s: some of its threads had not ended %lld s after its end began: it ends without them, "

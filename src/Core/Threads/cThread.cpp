@@ -252,7 +252,7 @@ struct sBodyCount
 
 } // namespace
 
-bool cThread::waitForThreadBodies(std::chrono::milliseconds limit)
+bool cThread::waitForThreadBodies(std::chrono::nanoseconds limit)
 {
     std::unique_lock<std::mutex> lock(bodies().lock);
     return bodies().ended.wait_for(lock, limit, [] { return bodies().running == bodies().leftBehind; });

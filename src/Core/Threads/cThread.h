@@ -174,7 +174,7 @@ public:
     // when some had not. A detached thread's body may still be letting go of its objects when
     // its work was joined: the program waits here before its statics go.
     // Bodies left behind are not waited for.
-    static bool waitForThreadBodies(std::chrono::milliseconds limit);
+    static bool waitForThreadBodies(std::chrono::nanoseconds limit);
     // Whether any thread body has yet to return, left behind or not.
     static bool anyThreadBodyRuns();
     // The body running now, told to stop, does not stop in the time its owner gave it (it is held

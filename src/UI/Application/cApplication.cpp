@@ -131,9 +131,8 @@ bool cApplication::awaitInitializationEnd(std::chrono::steady_clock::time_point 
     thread->requestStop();
     cMacApplication* mac = cMacApplication::sharedApplication();
     const bool atOnce = mac->setModalSessionsEndAtOnce(true);
-    const auto limit = std::max(
-        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()), std::chrono::milliseconds(0));
-    const bool ended = zebPlatform::RunLoop::main().runUntil([this] { return !mInitializationThread; }, limit);
+    const auto left = std::max(deadline - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration::zero());
+    const bool ended = zebPlatform::RunLoop::main().runUntil([this] { return !mInitializationThread; }, left);
     mac->setModalSessionsEndAtOnce(atOnce);
     if (!ended) {
         thread->leaveBehind();
