@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Platform/Bundle.h"
-#include "Platform/Kit/KitApplication.h"
 #include "UI/Application/cApplication.h"
 #include "UI/Application/cMacApplication.h"
 #include "UI/Application/cMacApplicationDelegate.h"
@@ -105,7 +104,7 @@ const zebCore::cExitStatus* cDefaultNativeApplication::exit()
     createApplicationMenu();
     application->run();
     // The end begins: nothing of the program stays on the screen, whatever it waits for now.
-    zebPlatform::KitApplication::shared().holdWindowsOff(true);
+    application->holdWindowsOff(true);
     // A quit asked while the program started: its start's thread goes first, so that the
     // program ends here, on the main thread. One that does not end by the end's deadline keeps
     // the program (the process ends without both) rather than end it on that thread.
@@ -120,7 +119,7 @@ const zebCore::cExitStatus* cDefaultNativeApplication::exit()
     application->setDelegate(nullptr);
     const zebCore::cExitStatus* status = zebCore::cDefaultNativeApplication::exit();
     // No loop runs for them any more: the windows go with the application.
-    zebPlatform::KitApplication::shared().holdWindowsOff(false);
+    application->holdWindowsOff(false);
     return status;
 }
 
