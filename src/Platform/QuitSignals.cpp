@@ -7,8 +7,10 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
+#include "Platform/ForcedEnd.h"
 #include "Platform/RunLoop.h"
 
 namespace zebPlatform {
@@ -26,37 +28,53 @@ std::atomic<bool> gTaken{false};
 int gReadEnd = -1;
 RunLoop* gLoop = nullptr;
 std::function<bool(int)> gQuit;
-// Whether the first signal has been heard: the later ones end the process by themselves.
+// Whether the first signal has been served on the loop's thread.
 std::atomic<bool> gHeard{false};
+// When the handler heard the first signal, by its clock; -1 before.
+std::atomic<long long> gFirstAt{-1};
+static_assert(std::atomic<long long>::is_always_lock_free, "the handler reads the first signal's time");
+std::atomic<long long (*)()> gClock{nullptr};
 
-// Async-signal-safe only: a write to the pipe, and the defaults back for the next signal.
-void heard(int signal)
+long long steadyNanoseconds()
 {
-    const int saved = errno;
+    struct timespec now = {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Ends the process as the signal would have, the program's registered files removed first.
+// Async-signal-safe: also the handler's end.
+[[noreturn]] void endAsTheSignal(int signal)
+{
+    removeForcedEndFiles();
     struct sigaction byDefault = {};
     byDefault.sa_handler = SIG_DFL;
     sigemptyset(&byDefault.sa_mask);
-    for (const int each : SIGNALS) {
-        struct sigaction before = {};
-        // One ignored from the start stays so.
-        if (::sigaction(each, nullptr, &before) == 0 && before.sa_handler == heard)
-            ::sigaction(each, &byDefault, nullptr);
-    }
-    const unsigned char number = static_cast<unsigned char>(signal);
-    [[maybe_unused]] const ssize_t written = ::write(gWriteEnd.load(), &number, 1);
-    errno = saved;
-}
-
-// Ends the process as the signal would have, outside the handler.
-[[noreturn]] void endAsTheSignal(int signal)
-{
-    ::signal(signal, SIG_DFL);
+    ::sigaction(signal, &byDefault, nullptr);
+    ::raise(signal);
+    // Blocked while its handler runs: it ends the process once let through.
     sigset_t only;
     sigemptyset(&only);
     sigaddset(&only, signal);
     ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
-    ::raise(signal);
     ::_exit(128 + signal);
+}
+
+// Async-signal-safe only: the first signal goes to the pipe; another within the moment is the
+// same quit, a later one ends the process.
+void heard(int signal)
+{
+    const int saved = errno;
+    long long (*clock)() = gClock.load();
+    const long long now = clock != nullptr ? clock() : steadyNanoseconds();
+    long long first = -1;
+    if (gFirstAt.compare_exchange_strong(first, now)) {
+        const unsigned char number = static_cast<unsigned char>(signal);
+        [[maybe_unused]] const ssize_t written = ::write(gWriteEnd.load(), &number, 1);
+    } else if (now - first >= std::chrono::duration_cast<std::chrono::nanoseconds>(QUIT_SIGNALS_MOMENT).count()) {
+        endAsTheSignal(signal);
+    }
+    errno = saved;
 }
 
 // Reads what the pipe holds; the first signal heard calls the quit.
@@ -72,6 +90,11 @@ void serve()
 }
 
 } // namespace quitSignalsParts
+
+void setQuitSignalsClock(long long (*nanoseconds)())
+{
+    quitSignalsParts::gClock.store(nanoseconds);
+}
 
 bool serveQuitSignals()
 {

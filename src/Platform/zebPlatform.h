@@ -14,6 +14,7 @@
 #include "Platform/ChildProcess.h"
 #include "Platform/Demangle.h"
 #include "Platform/DiskSpace.h"
+#include "Platform/ForcedEnd.h"
 #include "Platform/FileSystem.h"
 #include "Platform/Kit/Forward.h"
 #include "Platform/Kit/KitAlert.h"

@@ -1,10 +1,11 @@
 // A quit asked while Pelorin starts (a logout, a terminal's close: SIGTERM, SIGHUP, SIGINT) ends
 // it at once at each step of its first start, each in a process of its own: before the
 // agreement (the screen held where the program waits for it), at an alert shown before the event
-// loop, at the agreement, while the start's thread works (held where it reads the lessons), at a
-// question of the start and at the what's-new page. Nothing further shows, nothing is left in the
-// user's folders, the status is the quit's at that step, and the program ends whole (no abort,
-// no thread left behind). And a lesson archive a later start hands over while the first start's
+// loop, at the agreement, while the start's thread works (held in its open of the lessons' list
+// past the quit's bound, as on a hung disk), at a question of the start and at the what's-new
+// page. Nothing further shows, the windows shown go at once, nothing is left in the user's
+// folders, the status is the quit's at that step, and the program ends whole (no abort, no
+// thread left behind but the one held, which it says it ends without, within the quit's bound). And a lesson archive a later start hands over while the first start's
 // agreement stands asks its question once the main window stands, and is installed; a flood of
 // later starts does not hold a quit back.
 
@@ -21,15 +22,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "EndToEnd/support/Journey.h"
+#include "Core/Application/cNativeApplication.h"
 #include "EndToEnd/support/UserSession.h"
 #include "Platform/Channel/LocalChannel.h"
 #include "support/ChildStates.h"
+#include "support/HeldOpens.h"
 #include "support/QuitSignals.h"
 
 namespace quitDuringStart {
@@ -38,6 +42,9 @@ using namespace endToEnd;
 
 // How long a quit may take, from the signal to the process's end.
 constexpr std::chrono::seconds START_QUIT_WAIT{10};
+// The bound of a quit whose start's thread does not stop (the README's 3 s), with a margin for a
+// loaded machine: its waits do not add up.
+constexpr std::chrono::seconds HELD_START_QUIT_BOUND = zebCore::cNativeApplication::END_WAIT + std::chrono::seconds(3);
 
 const char* const START_AGREEMENT_TITLE = "License Agreement";
 const char* const START_WHATS_NEW_TITLE = "What's New in Pelorin";
@@ -120,10 +127,13 @@ TEST_F(QuitDuringStartSmoke, AQuitAtEachStepOfAStartEndsItThereAndLeavesNothing)
             fs::create_directories(lock);
             fs::permissions(fs::path(lock).parent_path(), fs::perms::owner_all);
         }
+        // The start's thread reads the installed lessons' list: its open of it is held there, for
+        // good, as a hung disk would hold it.
+        std::optional<zebTest::cHeldOpens> heldOpens;
         if (c.step == Step::WHILE_THE_START_WORKS) {
-            // The start's thread reads the installed lessons: it waits there until the test writes.
-            fs::create_directories(fs::path(lessons).parent_path());
-            ASSERT_EQ(::mkfifo(lessons.c_str(), 0600), 0);
+            heldOpens.emplace(home.path, lessons);
+            ASSERT_TRUE(heldOpens->listening());
+            arguments = {heldOpens->socketPath(), pelorinProgram()};
         }
         if (c.step == Step::AT_A_QUESTION_OF_THE_START)
             arguments = {"-url", "http://127.0.0.1:9/lesson.zlp"};
@@ -145,14 +155,12 @@ TEST_F(QuitDuringStartSmoke, AQuitAtEachStepOfAStartEndsItThereAndLeavesNothing)
             heldScreen.server = screen.serverPid();
             ASSERT_EQ(::kill(screen.serverPid(), SIGSTOP), 0);
         }
-        cProgram pelorin(pelorinProgram(), home, screen.name, arguments);
+        cProgram pelorin(heldOpens ? zebTest::cHeldOpens::launcher() : pelorinProgram(), home, screen.name, arguments);
         ASSERT_TRUE(pelorin.started());
         sSeen seen;
-        std::thread writer;
-        std::atomic<bool> written{false};
         switch (c.step) {
         case Step::BEFORE_THE_AGREEMENT: {
-            // Taken signals go back to their defaults once one came: looked at before it comes.
+            // The signal is sent once the program has taken it, while it waits for the held screen.
             const bool taken = gtkTest::waitOnMainLoop(
                 [&] { return zebTest::catches(pelorin.pid(), c.signal) || pelorin.hasEnded(); }, gtkTest::PROGRAM_START_WAIT);
             const bool ended = pelorin.hasEnded();
@@ -176,30 +184,17 @@ TEST_F(QuitDuringStartSmoke, AQuitAtEachStepOfAStartEndsItThereAndLeavesNothing)
         }
         case Step::WHILE_THE_START_WORKS: {
             ASSERT_TRUE(accept(pelorin, seen));
-            // The splash: the start's thread is at work.
+            // The splash: the start's thread is at work, and held.
             sShownWindow splash;
             ASSERT_TRUE(waitForWindow(screen.display, [](const sShownWindow& w) { return w.width == 600 && w.height == 400; },
                                       splash, seen, &pelorin))
                 << "no splash came:\n" << seen.list() << pelorin.said();
+            ASSERT_TRUE(gtkTest::awaited("the start's thread to be held opening " + lessons,
+                                         [&] { return heldOpens->holding() || pelorin.hasEnded(); },
+                                         gtkTest::PROGRAM_WORK_WAIT) &&
+                        !pelorin.hasEnded())
+                << pelorin.said();
             ::kill(pelorin.pid(), c.signal);
-            // The lessons given once the quit was asked, whenever the thread reads them (a
-            // thread told to stop before it does never opens them).
-            writer = std::thread([&] {
-                const auto until = std::chrono::steady_clock::now() + START_QUIT_WAIT;
-                while (std::chrono::steady_clock::now() < until && !written) {
-                    const int end = ::open(lessons.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                    if (end >= 0) {
-                        const std::string none = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Preferences "
-                                                 "property=\"preferences\"><ArrayList property=\"lesson "
-                                                 "descriptors\"/></Preferences>\n";
-                        [[maybe_unused]] const ssize_t put = ::write(end, none.data(), none.size());
-                        ::close(end);
-                        written = true;
-                    } else {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                    }
-                }
-            });
             break;
         }
         case Step::AT_A_QUESTION_OF_THE_START: {
@@ -217,27 +212,42 @@ TEST_F(QuitDuringStartSmoke, AQuitAtEachStepOfAStartEndsItThereAndLeavesNothing)
             break;
         }
         }
-        // What shows until the end: no window that was not there already.
+        const auto signalled = std::chrono::steady_clock::now();
+        // What shows until the end: no window that was not there already, and those that were
+        // go at once, while the quit still runs.
         std::vector<Window> standing;
         for (const sShownWindow& w : shownWindows(screen.display))
             standing.push_back(w.id);
         sSeen later;
+        bool goneFirst = standing.empty();
         gtkTest::waitOnMainLoop(
             [&] {
-                for (const sShownWindow& w : shownWindows(screen.display))
+                const std::vector<sShownWindow> shown = shownWindows(screen.display);
+                for (const sShownWindow& w : shown)
                     if (std::find(standing.begin(), standing.end(), w.id) == standing.end())
                         later.note(w);
-                return pelorin.hasEnded();
+                const bool ended = pelorin.hasEnded();
+                goneFirst = goneFirst || (shown.empty() && !ended);
+                return ended;
             },
             START_QUIT_WAIT);
+        const auto took = std::chrono::steady_clock::now() - signalled;
         const int status = pelorin.waitForExit(std::chrono::milliseconds(0));
-        written = true;
-        if (writer.joinable())
-            writer.join();
         EXPECT_EQ(status, c.status) << "the quit did not end the start within " << START_QUIT_WAIT.count() << " s"
                                     << keepScreen(screen.display, "quit-during-start") << pelorin.said();
         EXPECT_EQ(pelorin.out(), std::to_string(c.status)) << pelorin.said();
         EXPECT_EQ(pelorin.err().find("threads had not ended"), std::string::npos) << pelorin.said();
+        if (c.step == Step::WHILE_THE_START_WORKS) {
+            // The thread held is left, said so, within the bound.
+            EXPECT_TRUE(heldOpens->holding());
+            EXPECT_NE(pelorin.err().find("its start, told to stop at the quit, had not stopped"), std::string::npos)
+                << pelorin.said();
+            EXPECT_LT(took, HELD_START_QUIT_BOUND) << "the quit took "
+                                                   << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+                                                   << " ms" << pelorin.said();
+            // Its windows went at once, while it waited for that thread.
+            EXPECT_TRUE(goneFirst) << "shown until the end" << pelorin.said();
+        }
         EXPECT_TRUE(later.windows.empty()) << "shown after the quit:\n" << later.list();
         if (held) {
             EXPECT_TRUE(seen.windows.empty()) << "shown before the quit:\n" << seen.list();

@@ -1,8 +1,9 @@
 // A logout, a terminal's close or `kill` (SIGTERM, SIGHUP, SIGINT) quits Pelorin as Ctrl+Q
 // does: it ends with its quit's status, its instance socket and its page bridge's socket leave
 // the channel's folder, what it saved stays, and the Kestrin it started (kept open for Organize
-// Lessons) ends too. A second signal, while the quit waits for its Kestrin, ends Pelorin at once.
-// Under a window manager.
+// Lessons) ends too. Two signals at once (a logout's SIGTERM and SIGHUP) are that one quit. A
+// second signal a moment later, while the quit waits for its Kestrin, ends Pelorin at once,
+// leaving none of its sockets and lock files. Under a window manager.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +25,7 @@
 #include "EndToEnd/ChildProcesses.h"
 #include "EndToEnd/support/Journey.h"
 #include "EndToEnd/support/UserSession.h"
+#include "Platform/QuitSignals.h"
 #include "support/QuitSignals.h"
 #include "support/Subreaper.h"
 
@@ -39,6 +42,17 @@ std::string listed(const std::vector<std::string>& names)
     for (const std::string& name : names)
         all += "\n  " + name;
     return all;
+}
+
+// What the channel's folder of the home holds (its sockets, their locks).
+std::vector<std::string> leftInRuntimeFolder(const cHome& home)
+{
+    std::vector<std::string> found;
+    std::error_code failed;
+    for (auto it = fs::directory_iterator(home.path + "/.run/pelorin", failed); !failed && it != fs::directory_iterator();
+         it.increment(failed))
+        found.push_back(it->path().filename().string());
+    return found;
 }
 
 class QuitSignalsSmoke : public ::testing::Test
@@ -138,17 +152,52 @@ TEST_F(QuitSignalsSmoke, ASecondSignalEndsAQuitThatWaitsAtOnce)
                 return false;
         return true;
     })) << pelorin.said();
+    // The first signal had come by then: a moment from now a second one is no longer that quit.
+    const auto momentPassed = std::chrono::steady_clock::now() + zebPlatform::QUIT_SIGNALS_MOMENT;
     siginfo_t ended{};
     ASSERT_TRUE(gtkTest::awaited("Kestrin to end, told that Pelorin ends", [&] {
         ended = siginfo_t{};
         return ::waitid(P_PID, static_cast<id_t>(kestrin), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
                ended.si_pid == kestrin;
     })) << pelorin.said();
+    ASSERT_TRUE(gtkTest::awaited("the moment after the first signal to pass",
+                                 [&] { return std::chrono::steady_clock::now() >= momentPassed; }));
     EXPECT_EQ(pelorin.waitForExit(std::chrono::milliseconds(0)), -1) << "the quit did not wait" << pelorin.said();
     ASSERT_EQ(::kill(pelorin.pid(), SIGTERM), 0);
     // Ended by the signal, not by the quit's end after its wait (which would be 0).
     EXPECT_EQ(pelorin.waitForExit(SIGNALLED_QUIT_WAIT), 128 + SIGTERM) << pelorin.said();
+    // Its page bridge's socket, which the quit had yet to remove, goes with the forced end.
+    EXPECT_EQ(socketsIn(home.path), std::vector<std::string>{}) << "sockets left:" << listed(socketsIn(home.path));
+    EXPECT_EQ(leftInRuntimeFolder(home), std::vector<std::string>{}) << listed(leftInRuntimeFolder(home));
     // Kestrin, this process's own now, is let go and reaped.
     kept.ended = ends(kestrin);
     EXPECT_TRUE(kept.ended) << "Kestrin ran on after Pelorin ended";
+}
+
+// A logout's SIGTERM and SIGHUP sent together at the main window: one quit, its status 0, and
+// nothing left in the channel's folder. Pelorin is held stopped while both are sent, so that they
+// come to it at once however loaded the machine.
+TEST_F(QuitSignalsSmoke, TwoSignalsAtOnceAreOneQuit)
+{
+    cHome home;
+    ASSERT_FALSE(home.path.empty());
+    cProgram pelorin(pelorinProgram(), home, screen.name);
+    sShownWindow main;
+    ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
+    ASSERT_FALSE(leftInRuntimeFolder(home).empty()) << "no socket to see go";
+    struct sStopped
+    {
+        pid_t process;
+        ~sStopped() { ::kill(process, SIGCONT); }
+    } stopped{pelorin.pid()};
+    ASSERT_EQ(::kill(pelorin.pid(), SIGSTOP), 0);
+    ASSERT_EQ(::kill(pelorin.pid(), SIGTERM), 0);
+    ASSERT_EQ(::kill(pelorin.pid(), SIGHUP), 0);
+    ASSERT_EQ(::kill(pelorin.pid(), SIGCONT), 0);
+    EXPECT_EQ(pelorin.waitForExit(SIGNALLED_QUIT_WAIT), 0)
+        << "no quit's end within " << SIGNALLED_QUIT_WAIT.count() << " s" << keepScreen(screen.display, "two-signals")
+        << pelorin.said();
+    EXPECT_EQ(pelorin.out(), "0") << pelorin.said();
+    EXPECT_EQ(leftInRuntimeFolder(home), std::vector<std::string>{}) << listed(leftInRuntimeFolder(home));
+    EXPECT_EQ(socketsIn(home.path), std::vector<std::string>{}) << "sockets left:" << listed(socketsIn(home.path));
 }

@@ -1,14 +1,17 @@
 #include "Core/Application/cNativeApplication.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "Core/Application/cApplication.h"
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/cPoolScope.h"
 #include "Core/Threads/cThread.h"
+#include "Platform/ForcedEnd.h"
 #include "Platform/Process.h"
 #include "Platform/QuitSignals.h"
 #include "Platform/RunLoop.h"
@@ -35,11 +38,22 @@ namespace nativeApplicationParts {
 // The run has ended: a quit asked from outside now has nothing left to do, and must not make
 // the application anew.
 std::atomic<bool> gRunEnded{false};
+// The end's deadline since the steady clock's epoch, 0 until the end asks for it.
+std::chrono::steady_clock::duration gEndDeadline{0};
 } // namespace nativeApplicationParts
+
+std::chrono::steady_clock::time_point cNativeApplication::getEndDeadline()
+{
+    using namespace nativeApplicationParts;
+    if (gEndDeadline.count() == 0)
+        gEndDeadline = (std::chrono::steady_clock::now() + END_WAIT).time_since_epoch();
+    return std::chrono::steady_clock::time_point(gEndDeadline);
+}
 
 const cExitStatus* cNativeApplication::runApplication(cArrayList<cString*>* arguments)
 {
     cApplication::getInitialWorkingDirectory();
+    nativeApplicationParts::gEndDeadline = std::chrono::steady_clock::duration(0);
 
     cNativeApplication* native = cNativeApplication::getInstance();
     cApplication* app = cApplication::getInstance();
@@ -151,18 +165,13 @@ cArrayList<cString*>* cDefaultNativeApplication::splitCommandLine(const cString&
 
 // --- start --------------------------------------------------------------------------------
 
-namespace nativeApplicationParts {
-// How long the end waits for the thread bodies that are still letting go of their objects.
-constexpr std::chrono::seconds THREAD_BODIES_WAIT{5};
-} // namespace nativeApplicationParts
-
 int start(int argc, char** argv)
 {
     auto* arguments = new cArrayList<cString*>();
     for (int i = 0; i < argc; ++i)
         arguments->add(new cString(argv[i]));
-    // A logout, a terminal's close or `kill` quits as the program's own quit does; a second one
-    // ends it at once.
+    // A logout, a terminal's close or `kill` quits as the program's own quit does; another one
+    // a moment later ends it at once.
     zebPlatform::takeQuitSignals(zebPlatform::RunLoop::main(), [](int) {
         if (nativeApplicationParts::gRunEnded)
             return true;
@@ -171,16 +180,27 @@ int start(int argc, char** argv)
     });
     const int value = cNativeApplication::runApplication(arguments)->getValue();
     // Threads whose work ended may still be letting go of their objects: the statics they use
-    // go only after them. One still at work then was never told to stop (its owner outlived the
-    // application): the end does not wait longer, and says so.
-    if (!cThread::waitForThreadBodies(nativeApplicationParts::THREAD_BODIES_WAIT)) {
+    // go only after them. One still at work by the end's deadline was never told to stop (its
+    // owner outlived the application) or does not stop: the end does not wait longer, and says
+    // so. One its owner left behind has been told of already.
+    const auto left = cNativeApplication::getEndDeadline() - std::chrono::steady_clock::now();
+    if (!cThread::waitForThreadBodies(std::max(left, std::chrono::steady_clock::duration::zero()))) {
         const std::string program = argc > 0 && argv[0] != nullptr ? std::string(argv[0]) : std::string("the program");
-        std::fprintf(stderr, "%s: some of its threads had not ended %lld s after its end: it ends without them\n",
+        std::fprintf(stderr,
+                     "%s: some of its threads had not ended %lld s after its end began: it ends without them, "
+                     "their work unfinished\n",
                      program.substr(program.rfind('/') + 1).c_str(),
-                     static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(nativeApplicationParts::THREAD_BODIES_WAIT).count()));
+                     static_cast<long long>(cNativeApplication::END_WAIT.count()));
     }
     std::printf("%d", value);
     std::fflush(stdout);
+    if (cThread::anyThreadBodyRuns()) {
+        // The statics stay for the threads left at work: the process ends here, and what the
+        // program's own tidying up would have removed goes with it.
+        std::fflush(stderr);
+        zebPlatform::removeForcedEndFiles();
+        std::quick_exit(value);
+    }
     return value;
 }
 

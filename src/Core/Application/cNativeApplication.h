@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "Core/Collections/cArrayList.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Application/cExitStatus.h"
@@ -42,6 +44,13 @@ public:
     // terminate, and the end of both singletons. Main thread only.
     static const cExitStatus* runApplication(cArrayList<cString*>* arguments);
 
+    // What the end of a run waits for (its start's thread, the threads still letting go of their
+    // objects) it waits for END_WAIT in all, whatever those threads do: every such wait lasts
+    // until one deadline, set when the end first asks for it (as its event loop ends) and the
+    // same from then on, until the next run. Main thread only.
+    static constexpr std::chrono::seconds END_WAIT{3};
+    static std::chrono::steady_clock::time_point getEndDeadline();
+
 private:
     zebTypes::tPointer<cArrayList<cString*>> mArguments;
 };
@@ -60,7 +69,10 @@ public:
 };
 
 // The process entry of both programs: makes the argument list, runs the run sequence,
-// prints the exit status ("%d", no line break) and returns it as the process exit code.
+// prints the exit status ("%d", no line break) and returns it as the process exit code. Threads
+// still at work once the end's deadline has passed are left: it says so on the error output,
+// and the process ends at once with that status (std::quick_exit, the statics kept for those
+// threads), the program's registered files removed (Platform/ForcedEnd.h).
 int start(int argc, char** argv);
 
 } // namespace zebCore

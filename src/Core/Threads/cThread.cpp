@@ -218,6 +218,8 @@ struct sBodies
     std::mutex lock;
     std::condition_variable ended;
     int running = 0;
+    // Of those, the ones left behind.
+    int leftBehind = 0;
 };
 
 sBodies& bodies()
@@ -239,22 +241,49 @@ struct sBodyCount
         {
             std::lock_guard<std::mutex> lock(bodies().lock);
             --bodies().running;
+            if (left)
+                --bodies().leftBehind;
         }
         bodies().ended.notify_all();
     }
+    // Left behind by its owner; set under the lock.
+    bool left = false;
 };
 
 } // namespace
 
-bool cThread::waitForThreadBodies(std::chrono::milliseconds limit)
+bool cThread::waitForThreadBodies(std::chrono::nanoseconds limit)
 {
     std::unique_lock<std::mutex> lock(bodies().lock);
-    return bodies().ended.wait_for(lock, limit, [] { return bodies().running == 0; });
+    return bodies().ended.wait_for(lock, limit, [] { return bodies().running == bodies().leftBehind; });
+}
+
+bool cThread::anyThreadBodyRuns()
+{
+    std::lock_guard<std::mutex> lock(bodies().lock);
+    return bodies().running > 0;
+}
+
+void cNativeThread::leaveBehind()
+{
+    {
+        std::lock_guard<std::mutex> lock(bodies().lock);
+        if (!mBodyCounted || mLeftBehind)
+            return;
+        mLeftBehind = true;
+        ++bodies().leftBehind;
+    }
+    bodies().ended.notify_all();
 }
 
 void cNativeThread::body(cNativeThread* native)
 {
-    const sBodyCount counted;
+    sBodyCount counted;
+    {
+        std::lock_guard<std::mutex> lock(bodies().lock);
+        native->mBodyCounted = true;
+        native->mLeftBehind = false;
+    }
     native->mBodyThread.store(zebPlatform::currentThreadKey(), std::memory_order_release);
 
     // The body's pool: what the work and the end of the body let go of is released here.
@@ -296,6 +325,13 @@ void cNativeThread::body(cNativeThread* native)
     if (endEvent)
         native->postThreadEndEvent(holder, source);
 
+    // Whether the owner left this body behind, taken over before the native thread may go.
+    {
+        std::lock_guard<std::mutex> lock(bodies().lock);
+        counted.left = native->mLeftBehind;
+        native->mBodyCounted = false;
+        native->mLeftBehind = false;
+    }
     // The body's reference goes while the thread still has its manager: whatever the native
     // thread's end releases lands in this thread's pools.
     native->release();
@@ -416,6 +452,11 @@ void cThread::requestStop()
 void cThread::join()
 {
     mNativeThread->join();
+}
+
+void cThread::leaveBehind()
+{
+    mNativeThread->leaveBehind();
 }
 
 void cThread::setExitStatus(const cExitStatus* status)

@@ -95,6 +95,8 @@ public:
     void cycleMemory();
     // The body makes no further call into the thread object and sends no end event.
     void detach();
+    // The end waits no more for the body running now (cThread::leaveBehind).
+    void leaveBehind();
 
     // True on the operating-system thread of the latest body.
     bool isBodyThread() const;
@@ -118,6 +120,9 @@ private:
     std::atomic<bool> mStarted{false};
     std::atomic<bool> mRunning{false}; // from start until the body has run its work
     std::atomic<std::uint64_t> mBodyThread{0};
+    // Under the bodies' count's lock: whether a body is counted now, and left behind.
+    bool mBodyCounted = false;
+    bool mLeftBehind = false;
 };
 
 // A framework thread: runs one runnable on a new operating-system thread with its own memory
@@ -168,7 +173,14 @@ public:
     // Waits until every thread body has returned, its pools drained, or the time is up; false
     // when some had not. A detached thread's body may still be letting go of its objects when
     // its work was joined: the program waits here before its statics go.
-    static bool waitForThreadBodies(std::chrono::milliseconds limit);
+    // Bodies left behind are not waited for.
+    static bool waitForThreadBodies(std::chrono::nanoseconds limit);
+    // Whether any thread body has yet to return, left behind or not.
+    static bool anyThreadBodyRuns();
+    // The body running now, told to stop, does not stop in the time its owner gave it (it is held
+    // in a system call, say): the end waits no more for it (its owner has said what it leaves
+    // unfinished). Nothing when no body runs.
+    void leaveBehind();
 
 private:
     friend class cNativeThread;

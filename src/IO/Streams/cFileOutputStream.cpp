@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "IO/Files/cOpenMode.h"
+#include "Platform/ForcedEnd.h"
 
 namespace zebIO {
 
@@ -57,6 +58,7 @@ cFileOutputStream::cFileOutputStream(const cFile& file, const cOpenMode* mode)
         mHandle = zebPlatform::FileHandle::createTemporary(folderOf(path), "." + nameOf(path) + ".", ".tmp",
                                                            mTemporary);
         if (mHandle.isOpen()) {
+            mTemporaryEntry = zebPlatform::removeAtForcedEnd(-1, mTemporary);
             const unsigned mode = status.kind == zebPlatform::FileKind::Regular
                                       ? status.mode
                                       : (0666u & ~zebPlatform::getFileCreationMask());
@@ -120,9 +122,12 @@ void cFileOutputStream::close()
             mFailed = true;
         return;
     }
-    // The new content reaches the disk before it takes the old file's name.
-    if (mFailed || !mHandle.sync() || !mHandle.close()
-        || !zebPlatform::renamePath(mTemporary, mTarget, true)) {
+    // The new content reaches the disk before it takes the old file's name; from then on it is
+    // whole, and no forced end removes it.
+    const bool written = !mFailed && mHandle.sync() && mHandle.close();
+    zebPlatform::keepFromForcedEnd(mTemporaryEntry);
+    mTemporaryEntry = -1;
+    if (!written || !zebPlatform::renamePath(mTemporary, mTarget, true)) {
         mFailed = true;
         discardTemporary();
         return;
@@ -145,6 +150,8 @@ void cFileOutputStream::abandon()
 void cFileOutputStream::discardTemporary()
 {
     mHandle.close();
+    zebPlatform::keepFromForcedEnd(mTemporaryEntry);
+    mTemporaryEntry = -1;
     if (!mTemporary.empty())
         zebPlatform::removePath(mTemporary);
     mTemporary.clear();

@@ -16,8 +16,9 @@ class cOpenMode;
 // With TRUNCATE an existing document is replaced safely: the bytes go to a new temporary file
 // in the same folder, which `close` flushes to the disk and renames over the old file. A
 // failed write, a failed flush or a stream abandoned before its close leaves the old file as
-// it was (a crash too). Only where no temporary file can be made beside it (a folder the
-// user may not write to, a device) is the file itself emptied and written.
+// it was (a crash too), and an end of the program that skips its tidying up removes the
+// replacement (zebPlatform::removeAtForcedEnd). Only where no temporary file can be made beside
+// it (a folder the user may not write to, a device) is the file itself emptied and written.
 // With APPEND the bytes are added at the file's end, in place.
 // A file that cannot be opened gives a stream that writes nothing and has failed.
 class cFileOutputStream : public cOutputStream
@@ -51,6 +52,7 @@ private:
     zebPlatform::FileHandle mHandle;
     std::string mTarget;    // the file that receives the content
     std::string mTemporary; // the replacement being written, when there is one
+    int mTemporaryEntry = -1; // the forced end's entry of the replacement
     std::vector<unsigned char> mBuffer;
     bool mFailed = false;
 };

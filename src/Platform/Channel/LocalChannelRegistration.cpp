@@ -13,6 +13,7 @@
 #include "Platform/Channel/Internal/LocalChannelIdentity.h"
 #include "Platform/Channel/Internal/LocalChannelLock.h"
 #include "Platform/Channel/Internal/LocalChannelPlace.h"
+#include "Platform/ForcedEnd.h"
 
 // Every file step of an endpoint's registration in its user's folder is taken here.
 namespace zebPlatform::localChannelInternal {
@@ -50,6 +51,7 @@ bool registerName(const std::string& folder, const std::string& name, uid_t user
         if (done.listener >= 0)
             ::close(done.listener);
         ::unlinkat(done.folder, privateName.c_str(), 0);
+        keepFromForcedEnd(done.lockEntry);
         if (done.nameLock >= 0)
             releaseNameLock(done.folder, lockFile, done.nameLock);
         ::close(done.folder);
@@ -77,6 +79,8 @@ bool registerName(const std::string& folder, const std::string& name, uid_t user
     done.nameLock = lockName(done.folder, lockFile, user, refusal, reason);
     if (done.nameLock < 0)
         return fail(path + ".lock", reason);
+    // The lock's file is this process's own while it holds the lock.
+    done.lockEntry = removeAtForcedEnd(done.folder, lockFile);
     // What holds the name may be a socket left by a process that ended, to be replaced; a live
     // endpoint (of a program that takes no lock) and anything but a socket are left as they are.
     struct stat status{};
@@ -104,18 +108,23 @@ bool registerName(const std::string& folder, const std::string& name, uid_t user
     if (::fchmodat(done.folder, privateName.c_str(), 0600, modeFlags) != 0 || ::listen(done.listener, 8) != 0 ||
         ::renameat(done.folder, privateName.c_str(), done.folder, name.c_str()) != 0)
         return fail(path, "cannot be made (" + errnoText() + ")");
+    // The name is this endpoint's while its lock is held.
+    done.socketEntry = removeAtForcedEnd(done.folder, name);
     return true;
 }
 
-void removeEndpointSocket(uid_t user, int folder, const std::string& name)
+void removeEndpointSocket(uid_t user, int folder, const std::string& name, int entry)
 {
     const UserFileIdentity identity(user);
+    keepFromForcedEnd(entry);
     ::unlinkat(folder, name.c_str(), 0);
 }
 
-void releaseEndpointName(uid_t user, int folder, const std::string& lockName, int lock)
+void releaseEndpointName(uid_t user, int folder, const std::string& lockName, int lock, int entry)
 {
     const UserFileIdentity identity(user);
+    // Given back before the file goes: a start may put a lock file of its own there at once.
+    keepFromForcedEnd(entry);
     releaseNameLock(folder, lockName, lock);
 }
 

@@ -144,6 +144,9 @@ struct LocalChannelServer::State
     // The name's lock, held for the endpoint's life.
     int nameLock = -1;
     std::string nameLockName;
+    // The forced end's entries of the socket and of the lock's file.
+    int socketEntry = -1;
+    int lockEntry = -1;
     DeferringReceiver receiver;
     std::chrono::milliseconds frameLimit = localChannelFrame::TIME_LIMIT;
     std::chrono::milliseconds perMiB = localChannelFrame::TIME_PER_MIB;
@@ -314,6 +317,8 @@ std::unique_ptr<LocalChannelServer> LocalChannelServer::take(const std::string& 
     state->socketName = name;
     state->nameLock = registration.nameLock;
     state->nameLockName = name + ".lock";
+    state->socketEntry = registration.socketEntry;
+    state->lockEntry = registration.lockEntry;
     state->receiver = std::move(receiver);
     if (const long long limit = gFrameLimitOverride.load(); limit > 0)
         state->frameLimit = std::chrono::milliseconds(limit);
@@ -330,7 +335,7 @@ LocalChannelServer::~LocalChannelServer()
     {
         std::lock_guard<std::mutex> lock(mState->lock);
         mState->closed = true;
-        localChannelInternal::removeEndpointSocket(mState->user, mState->folder, mState->socketName);
+        localChannelInternal::removeEndpointSocket(mState->user, mState->folder, mState->socketName, mState->socketEntry);
         // Wakes the acceptor and every reader: they end and close their sockets themselves.
         ::shutdown(mState->listener, SHUT_RDWR);
         // A receiver closing its own endpoint still answers on its connection, then ends.
@@ -349,7 +354,8 @@ LocalChannelServer::~LocalChannelServer()
         reader.thread.detach();
     ::close(mState->listener);
     // The name goes back last: a start that takes it now finds no socket of this endpoint.
-    localChannelInternal::releaseEndpointName(mState->user, mState->folder, mState->nameLockName, mState->nameLock);
+    localChannelInternal::releaseEndpointName(mState->user, mState->folder, mState->nameLockName, mState->nameLock,
+                                             mState->lockEntry);
     ::close(mState->folder);
 }
 

@@ -1332,6 +1332,12 @@ void GtkPresenter::cursorChanged(KitWindow& window, const KitCursor& cursor)
         g_object_unref(gdkCursor);
 }
 
+void GtkPresenter::flush()
+{
+    if (GdkDisplay* display = gdk_display_get_default())
+        gdk_display_flush(display);
+}
+
 void GtkPresenter::beep()
 {
     if (GdkDisplay* display = gdk_display_get_default())

@@ -48,6 +48,7 @@ public:
     void windowFrameChanged(KitWindow& window) override;
     void windowTitleChanged(KitWindow& window) override;
     void windowOrdered(KitWindow& window, bool visible) override;
+    void flush() override;
     void windowImageDamaged(KitWindow& window, const KitRect& rect) override;
     void cursorChanged(KitWindow& window, const KitCursor& cursor) override;
     void beep() override;

@@ -397,6 +397,17 @@ KitAnswerProvider& KitApplication::answerProvider()
     return *mDefaultAnswers;
 }
 
+void KitApplication::holdWindowsOff(bool held)
+{
+    mWindowsHeldOff = held;
+    if (!held)
+        return;
+    mHiddenWindows.clear();
+    for (KitWindow* window : windows())
+        window->orderOut();
+    mPresenter->flush();
+}
+
 void KitApplication::beep()
 {
     mPresenter->beep();

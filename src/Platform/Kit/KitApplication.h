@@ -151,6 +151,11 @@ public:
     // its close: no dialog waits for an answer then.
     void setModalSessionsEndAtOnce(bool atOnce) { mModalSessionsEndAtOnce = atOnce; }
     bool modalSessionsEndAtOnce() const { return mModalSessionsEndAtOnce; }
+    // The program's end (held, true): every window leaves the screen at once, the presenter
+    // sending that to the screen now (Presenter::flush), and none comes on it again while the
+    // hold lasts: a window ordered front meanwhile stays off the screen. False ends the hold.
+    void holdWindowsOff(bool held);
+    bool windowsHeldOff() const { return mWindowsHeldOff; }
 
     // The main menu and its special menus.
     const std::shared_ptr<KitMenu>& mainMenu() const { return mMainMenu; }
@@ -215,6 +220,7 @@ private:
     KitApplicationDelegate* mDelegate = nullptr;
     bool mFinishedLaunching = false;
     bool mModalSessionsEndAtOnce = false;
+    bool mWindowsHeldOff = false;
     EventHook mEventHook;
     std::vector<std::shared_ptr<Session>> mSessions;
     std::shared_ptr<KitMenu> mMainMenu;

@@ -311,7 +311,8 @@ std::shared_ptr<KitScreen> KitWindow::screen() const
 
 void KitWindow::orderFront()
 {
-    if (mVisible)
+    // Nothing comes on the screen once the program ends.
+    if (mVisible || KitApplication::shared().windowsHeldOff())
         return;
     mVisible = true;
     mClosed = false;

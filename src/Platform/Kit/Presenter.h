@@ -42,6 +42,8 @@ public:
     virtual void windowImageDamaged(KitWindow& window, const KitRect& rect) = 0;
     virtual void cursorChanged(KitWindow& window, const KitCursor& cursor) = 0;
     virtual void beep() = 0;
+    // Sends what waits for the screen to it now (the windows taken off it as the program ends).
+    virtual void flush() {}
     // The style (title bar, close button, resizable border) changed.
     virtual void windowStyleChanged(KitWindow& window) {}
     // The minimum or maximum size changed.

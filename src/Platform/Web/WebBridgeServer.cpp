@@ -13,6 +13,7 @@
 #include <random>
 
 #include "Platform/Channel/LocalChannel.h"
+#include "Platform/ForcedEnd.h"
 #include "Platform/RunLoop.h"
 #include "Platform/RunLoopBackend.h"
 #include "Platform/Web/WebBridgeSocket.h"
@@ -86,6 +87,8 @@ WebBridgeServer::WebBridgeServer(RunLoop& loop, Handler handler, int listener, s
     , mListener(listener)
     , mPath(std::move(path))
     , mOwnFolder(std::move(ownFolder))
+    , mPathEntry(removeAtForcedEnd(-1, mPath))
+    , mOwnFolderEntry(mOwnFolder.empty() ? -1 : removeAtForcedEnd(-1, mOwnFolder, true))
 {
 }
 
@@ -96,8 +99,10 @@ WebBridgeServer::~WebBridgeServer()
         close(mConnections.begin()->first);
     mLoop.removeDescriptor(mListener);
     ::close(mListener);
+    keepFromForcedEnd(mPathEntry);
     ::unlink(mPath.c_str());
     // Empty once the socket is gone; rmdir never follows a link.
+    keepFromForcedEnd(mOwnFolderEntry);
     if (!mOwnFolder.empty())
         ::rmdir(mOwnFolder.c_str());
 }

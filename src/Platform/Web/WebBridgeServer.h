@@ -50,6 +50,9 @@ private:
     std::string mPath;
     // The folder made for the socket alone, or "".
     std::string mOwnFolder;
+    // The forced end's entries of the socket and of that folder (Platform/ForcedEnd.h).
+    int mPathEntry = -1;
+    int mOwnFolderEntry = -1;
     std::map<int, WebBridge::FrameReader> mConnections;
     int mRefused = 0;
     int mClosed = 0;

@@ -123,7 +123,7 @@ bool cApplication::setInitializationThread(zebCore::cThread* thread)
     return true;
 }
 
-bool cApplication::awaitInitializationEnd(std::chrono::milliseconds limit)
+bool cApplication::awaitInitializationEnd(std::chrono::steady_clock::time_point deadline)
 {
     zebTypes::tPointer<zebCore::cThread> thread(mInitializationThread.get());
     if (!thread)
@@ -131,8 +131,14 @@ bool cApplication::awaitInitializationEnd(std::chrono::milliseconds limit)
     thread->requestStop();
     cMacApplication* mac = cMacApplication::sharedApplication();
     const bool atOnce = mac->setModalSessionsEndAtOnce(true);
-    const bool ended = zebPlatform::RunLoop::main().runUntil([this] { return !mInitializationThread; }, limit);
+    const auto left = std::max(deadline - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration::zero());
+    const bool ended = zebPlatform::RunLoop::main().runUntil([this] { return !mInitializationThread; }, left);
     mac->setModalSessionsEndAtOnce(atOnce);
+    if (!ended) {
+        thread->leaveBehind();
+        // The application's objects stay for the thread, which the process ends without.
+        retain();
+    }
     return ended;
 }
 

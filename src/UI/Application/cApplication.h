@@ -101,9 +101,10 @@ public:
     // At the end of the run (a quit asked while the program starts): the initialization
     // thread is told to stop and the main loop serves it until its end has been delivered, so
     // that what its pools held of the program goes on the main thread, with the events held
-    // back for it. No dialog begun meanwhile waits for an answer. Whether it ended within the
-    // limit (true without one). The main thread.
-    bool awaitInitializationEnd(std::chrono::milliseconds limit);
+    // back for it. No dialog begun meanwhile waits for an answer. Whether it ended by the
+    // deadline (true without one); one that did not is left behind (zebCore::cThread::leaveBehind),
+    // the application kept for it. The main thread.
+    bool awaitInitializationEnd(std::chrono::steady_clock::time_point deadline);
 
     // The one entry for application events: held back while the initialization thread runs,
     // else delivered (APPLICATION_INITIALIZED first completing the native application).

@@ -15,6 +15,19 @@
 
 namespace zebUI {
 
+namespace defaultNativeApplicationParts {
+
+// The program's name as it was started, without its folder.
+std::string programName(zebCore::cArrayList<zebCore::cString*>* arguments)
+{
+    if (arguments == nullptr || arguments->size() == 0 || arguments->get(0) == nullptr)
+        return "the program";
+    const std::string program = arguments->get(0)->toStdString();
+    return program.substr(program.rfind('/') + 1);
+}
+
+} // namespace defaultNativeApplicationParts
+
 cDefaultNativeApplication::cApplicationChangeListener::cApplicationChangeListener(
     cDefaultNativeApplication* nativeApplication)
     : mNativeApplication(nativeApplication)
@@ -65,14 +78,8 @@ const zebCore::cExitStatus* cDefaultNativeApplication::prepare()
     cApplication* application = cApplication::getInstance();
     if (application == nullptr || !application->requiresDisplay())
         return zebCore::cExitStatus::ZEB_EXIT_SUCCESS;
-    // The program's name as it was started, without its folder.
-    std::string program = "the program";
-    if (zebCore::cArrayList<zebCore::cString*>* arguments = getArguments();
-        arguments != nullptr && arguments->size() > 0 && arguments->get(0) != nullptr) {
-        program = arguments->get(0)->toStdString();
-        program = program.substr(program.rfind('/') + 1);
-    }
-    std::fprintf(stderr, "%s: cannot show its windows: %s\n", program.c_str(), whyNot.c_str());
+    std::fprintf(stderr, "%s: cannot show its windows: %s\n",
+                 defaultNativeApplicationParts::programName(getArguments()).c_str(), whyNot.c_str());
     return zebCore::cExitStatus::ZEB_EXIT_ERROR;
 }
 
@@ -96,15 +103,24 @@ const zebCore::cExitStatus* cDefaultNativeApplication::exit()
     application->ensureMainMenu();
     createApplicationMenu();
     application->run();
+    // The end begins: nothing of the program stays on the screen, whatever it waits for now.
+    application->holdWindowsOff(true);
     // A quit asked while the program started: its start's thread goes first, so that the
-    // program ends here, on the main thread. One that does not end in time keeps the program
-    // (the process ends without it) rather than end it on that thread.
+    // program ends here, on the main thread. One that does not end by the end's deadline keeps
+    // the program (the process ends without both) rather than end it on that thread.
     if (cApplication* program = cApplication::getInstance();
-        program != nullptr && !program->awaitInitializationEnd(INITIALIZATION_END_WAIT))
-        program->retain();
+        program != nullptr && !program->awaitInitializationEnd(getEndDeadline()))
+        std::fprintf(stderr,
+                     "%s: its start, told to stop at the quit, had not stopped %lld s later: it ends without "
+                     "finishing it\n",
+                     defaultNativeApplicationParts::programName(getArguments()).c_str(),
+                     static_cast<long long>(END_WAIT.count()));
     mEventLoopPool.reset();
     application->setDelegate(nullptr);
-    return zebCore::cDefaultNativeApplication::exit();
+    const zebCore::cExitStatus* status = zebCore::cDefaultNativeApplication::exit();
+    // No loop runs for them any more: the windows go with the application.
+    application->holdWindowsOff(false);
+    return status;
 }
 
 void cDefaultNativeApplication::createApplicationMenu()

@@ -62,8 +62,6 @@ public:
     // The bundle's short version and build number joined with "."; padded to three parts
     // before the build number when asked. Null without those values.
     static zebCore::cVersion* createBundleVersion(const bool& padShortVersion);
-    // How long the end waits for a start's thread that is still at work.
-    static constexpr std::chrono::seconds INITIALIZATION_END_WAIT{3};
 
     const std::shared_ptr<zebPlatform::KitMenu>& getApplicationMenu() const { return mApplicationMenu; }
     const std::shared_ptr<zebPlatform::KitMenu>& getWindowMenu() const { return mWindowMenu; }

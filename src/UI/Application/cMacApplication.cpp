@@ -132,6 +132,11 @@ bool cMacApplication::setModalSessionsEndAtOnce(bool atOnce)
     return before;
 }
 
+void cMacApplication::holdWindowsOff(bool held)
+{
+    zebPlatform::KitApplication::shared().holdWindowsOff(held);
+}
+
 bool cMacApplication::modalDialogDisplayed() const
 {
     return zebPlatform::KitApplication::shared().modalDialogDisplayed();

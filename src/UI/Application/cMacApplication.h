@@ -71,6 +71,9 @@ public:
     // While set, a modal run that begins ends at once as its dialog's close ends it (the
     // program's end, once nothing may be asked any more); the setting before.
     bool setModalSessionsEndAtOnce(bool atOnce);
+    // The program's end: every window leaves the screen at once and none comes on it while held
+    // (zebPlatform::KitApplication::holdWindowsOff); false ends the hold.
+    void holdWindowsOff(bool held);
     void setModalDialogDisplayed(bool displayed);
 
     // Opens the screen: the screen presenter (zebPlatform::ScreenPresenter) shows the kit's

@@ -673,4 +673,47 @@ TEST_F(ThreadTest, AProgramWaitsForTheBodiesThatStillLetGoOfTheirObjectsAfterAJo
     settle();
 }
 
+// A body held where its stop does not reach (a system call, here a wait the test ends), left
+// behind by its owner: the end's wait for the bodies no longer waits for it, yet it still runs
+// until it returns; before it was left, the wait gives up on it. Leaving a thread with no body
+// does nothing.
+TEST_F(ThreadTest, ABodyLeftBehindIsNoLongerWaitedForThoughItRunsOn)
+{
+    std::mutex held;
+    std::unique_lock<std::mutex> holding(held);
+    std::atomic<bool> working{false};
+    tPointer<cThread> thread(new cThread(new cTestRunnable([&](cTestRunnable*) {
+        working = true;
+        const std::lock_guard<std::mutex> released(held);
+    })));
+    thread->leaveBehind();
+    thread->start();
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (!working && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(working.load());
+    EXPECT_FALSE(cThread::waitForThreadBodies(0ms));
+    thread->leaveBehind();
+    thread->leaveBehind();
+    EXPECT_TRUE(cThread::waitForThreadBodies(0ms));
+    EXPECT_TRUE(cThread::anyThreadBodyRuns());
+    holding.unlock();
+    thread->join();
+    // Its end is its own: no wait covers it.
+    while (cThread::anyThreadBodyRuns() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_FALSE(cThread::anyThreadBodyRuns());
+    // The next run is waited for again.
+    holding.lock();
+    working = false;
+    thread->start();
+    while (!working && std::chrono::steady_clock::now() < until + 10s)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_FALSE(cThread::waitForThreadBodies(0ms));
+    holding.unlock();
+    thread->join();
+    EXPECT_TRUE(cThread::waitForThreadBodies(10s));
+    settle();
+}
+
 } // namespace threadTestFile

@@ -10,6 +10,7 @@
 #include "IO/Files/cOpenMode.h"
 #include "IO/Streams/cFileOutputStream.h"
 #include "IO/support/IOTestSupport.h"
+#include "Platform/ForcedEnd.h"
 
 using namespace zebIO;
 using zebCore::cStringBase;
@@ -124,6 +125,33 @@ TEST_F(FileOutputStreamTest, AnInterruptedSaveLeavesTheOldFile)
     put(stream, "half");
     stream.abandon();
     EXPECT_EQ(readFile(path("doc.xml")), "old");
+}
+
+// A process that ends without its tidying up (a second quit signal, threads left at its end)
+// removes the replacement it was writing: the old file stays whole, nothing beside it; a
+// replacement closed before then is the file, and stays.
+TEST_F(FileOutputStreamTest, AnEndWithoutTidyingUpRemovesAReplacementUnderWayAndKeepsOneDone)
+{
+    write("doc.xml", "old");
+    write("done.xml", "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        cFileOutputStream done(file("done.xml"), cOpenMode::TRUNCATE);
+        put(done, "new");
+        done.close();
+        auto* stream = new cFileOutputStream(file("doc.xml"), cOpenMode::TRUNCATE);
+        put(*stream, std::string(100000, 'x'));
+        stream->flush();
+        zebPlatform::removeForcedEndFiles();
+        ::_exit(done.hasFailed() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(readFile(path("doc.xml")), "old");
+    EXPECT_EQ(readFile(path("done.xml")), "new");
+    EXPECT_EQ(names(), (std::vector<std::string>{"doc.xml", "done.xml"}));
 }
 
 TEST_F(FileOutputStreamTest, NewFilesAppendAndLinks)

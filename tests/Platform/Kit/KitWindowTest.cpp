@@ -629,3 +629,32 @@ TEST_F(KitWindowTest, TheWindowCountsClicksOfEachButtonInTimeAndPlace)
     EXPECT_EQ(view->log, (std::vector<std::string>{"down 1", "up 1", "down 2", "dragged 2", "up 2", "other 1",
                                                    "other up 1", "other 1", "other up 1", "other 2"}));
 }
+
+// The program's end: every window leaves the screen at once, and one ordered front while the
+// hold lasts stays off it (an activation brings none back); once the hold ends windows show again.
+TEST_F(KitWindowTest, WindowsHeldOffAtTheEndLeaveTheScreenAndComeOnItNoMoreUntilTheHoldEnds)
+{
+    auto other = KitWindow::create({0, 0, 200, 100}, KitWindowStyle::TITLED);
+    auto later = KitWindow::create({0, 0, 200, 100}, KitWindowStyle::TITLED);
+    window->makeKeyAndOrderFront();
+    other->orderFront();
+    KitApplication::shared().hide();
+    KitApplication::shared().unhideAllApplications();
+    presenter->clear();
+    KitApplication::shared().holdWindowsOff(true);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(other->isVisible());
+    EXPECT_EQ(presenter->count("ordered " + std::to_string(window->number()) + " out"), 1);
+    EXPECT_EQ(presenter->count("ordered " + std::to_string(other->number()) + " out"), 1);
+    later->orderFront();
+    window->makeKeyAndOrderFront();
+    KitApplication::shared().activate();
+    EXPECT_FALSE(later->isVisible());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(presenter->count("ordered " + std::to_string(later->number()) + " front"), 0);
+    EXPECT_EQ(presenter->count("ordered " + std::to_string(window->number()) + " front"), 0);
+    KitApplication::shared().holdWindowsOff(false);
+    later->orderFront();
+    EXPECT_TRUE(later->isVisible());
+    EXPECT_EQ(presenter->count("ordered " + std::to_string(later->number()) + " front"), 1);
+}

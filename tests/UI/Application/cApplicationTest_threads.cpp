@@ -1,5 +1,6 @@
-// The application across threads: events held back while the initialization thread runs, a
-// quit request from a worker that ends a waiting event loop at once, the icon progress moved by
+// The application across threads: events held back while the initialization thread runs, the
+// end's wait for that thread, which leaves one that does not stop by its deadline, a quit
+// request from a worker that ends a waiting event loop at once, the icon progress moved by
 // a worker and drawn on the main thread, and a later start's hand-over from another thread.
 
 #include <gtest/gtest.h>
@@ -161,6 +162,68 @@ TEST_F(cApplicationThreadsTest, AnInitializationThreadsEndReachesItsOwnApplicati
     EXPECT_EQ(first->events.front().rfind("application initialized", 0), 0u) << first->events.front();
     EXPECT_EQ(first->getInitializationThread(), nullptr);
     EXPECT_TRUE(application->events.empty()) << application->events.front();
+}
+
+// The end tells the initialization thread to stop and waits for its end until the deadline: one
+// that stops when told ends the wait with its end delivered; one held where the stop does not
+// reach (a system call) is left behind by the deadline, no longer waited for at the process's
+// end, and the application is kept for it until it ends.
+TEST_F(cApplicationThreadsTest, TheEndWaitsForTheInitializationThreadUntilItsDeadlineAndLeavesOneThatDoesNotStop)
+{
+    class cWork : public zebCore::cRunnable
+    {
+    public:
+        explicit cWork(bool stopsWhenTold)
+            : mStopsWhenTold(stopsWhenTold)
+        {
+        }
+        void run() override
+        {
+            std::unique_lock<std::mutex> lock(mMutex);
+            while (!mOpen && !(mStopsWhenTold && getStopFlag()->get()))
+                mCondition.wait_for(lock, 5ms);
+        }
+        void open()
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mOpen = true;
+            mCondition.notify_all();
+        }
+
+    private:
+        const bool mStopsWhenTold;
+        std::mutex mMutex;
+        std::condition_variable mCondition;
+        bool mOpen = false;
+    };
+    for (const bool stopsWhenTold : {true, false}) {
+        SCOPED_TRACE(stopsWhenTold ? "stops when told" : "held");
+        tPointer<cWork> work(new cWork(stopsWhenTold));
+        tPointer<zebCore::cThread> thread(new zebCore::cThread(work.get()));
+        struct sOpened
+        {
+            cWork* work;
+            ~sOpened() { work->open(); }
+        } opened{work.get()};
+        application->setInitializationThread(thread.get());
+        thread->start();
+        const int held = application->getRetainCount();
+        const auto deadline = std::chrono::steady_clock::now() + (stopsWhenTold ? 20s : 200ms);
+        EXPECT_EQ(application->awaitInitializationEnd(deadline), stopsWhenTold);
+        EXPECT_EQ(application->getInitializationThread() == nullptr, stopsWhenTold);
+        EXPECT_EQ(application->getRetainCount(), held + (stopsWhenTold ? 0 : 1));
+        // Left behind: the bodies' wait passes it by, though it still runs.
+        EXPECT_TRUE(zebCore::cThread::waitForThreadBodies(stopsWhenTold ? 20s : 0ms));
+        if (!stopsWhenTold) {
+            EXPECT_TRUE(zebCore::cThread::anyThreadBodyRuns());
+            work->open();
+            thread->join();
+            EXPECT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return application->getInitializationThread() == nullptr; }, 20s));
+            application->release();
+        }
+        thread->join();
+        application->events.clear();
+    }
 }
 
 TEST_F(cApplicationThreadsTest, AQuitRequestFromAWorkerEndsTheWaitingLoopAtOnce)
