@@ -267,9 +267,9 @@ TEST_F(QuitDuringStartSmoke, AQuitAtEachStepOfAStartEndsItThereAndLeavesNothing)
     }
 }
 
-// A lesson archive handed over by a later start while the first start's agreement stands waits
-// for the main window: its question comes once it stands, and Yes installs it; Ctrl+Q then ends
-// Pelorin at once.
+// A lesson archive handed over by later starts while the first start's agreement stands waits
+// for the main window: handed five times, its one question comes once it stands, and Yes
+// installs it; no other question follows before what's new. Ctrl+Q then ends Pelorin at once.
 TEST_F(QuitDuringStartSmoke, AnArchiveHandedAtTheAgreementIsAskedForOnceTheMainWindowStands)
 {
     cHome home;
@@ -280,10 +280,12 @@ TEST_F(QuitDuringStartSmoke, AnArchiveHandedAtTheAgreementIsAskedForOnceTheMainW
     sSeen seen;
     sShownWindow agreement;
     ASSERT_TRUE(awaitWindow(pelorin, START_AGREEMENT_TITLE, agreement, seen));
-    {
-        cProgram second(pelorinProgram(), home, screen.name, {"-url", "file://" + archive}, "second");
-        EXPECT_EQ(second.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << "the later start did not hand its link over"
-                                                                     << second.said();
+    // The user opens the archive again and again while the agreement waits for an answer.
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("the later start " + std::to_string(i + 1));
+        cProgram later(pelorinProgram(), home, screen.name, {"-url", "file://" + archive}, "later");
+        ASSERT_EQ(later.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << "the later start did not hand its link over"
+                                                                    << later.said();
     }
     pressIn(screen.display, agreement, {XK_Return});
     // The question comes with the main window, before what's new.
@@ -298,25 +300,36 @@ TEST_F(QuitDuringStartSmoke, AnArchiveHandedAtTheAgreementIsAskedForOnceTheMainW
                                  },
                                  gtkTest::PROGRAM_WORK_WAIT))
         << seen.list() << pelorin.said();
-    // What shows once the question is answered: a question like it again would be noted here
-    // (the windows seen are noted once for each title and size).
+    ASSERT_TRUE(waitForWindowGone(screen.display, question, gtkTest::PROGRAM_WORK_WAIT)) << "the question stayed";
+    // What shows once the question is answered: what's new, or another question, which is
+    // counted and declined (Escape) until what's new comes.
     sSeen after;
+    int further = 0;
     sShownWindow news;
-    ASSERT_TRUE(awaitWindow(pelorin, START_WHATS_NEW_TITLE, news, after));
+    for (int i = 0; i <= 5; ++i) {
+        sShownWindow next;
+        ASSERT_TRUE(waitForWindow(
+            screen.display,
+            [](const sShownWindow& w) { return !isMainWindow(w) && (w.title == START_WHATS_NEW_TITLE || w.title == START_ALERT_TITLE); },
+            next, after, &pelorin))
+            << "neither what's new nor a question came:\n" << after.list() << pelorin.said();
+        if (next.title == START_WHATS_NEW_TITLE) {
+            news = next;
+            break;
+        }
+        ++further;
+        pressIn(screen.display, next, {XK_Escape});
+        ASSERT_TRUE(waitForWindowGone(screen.display, next, gtkTest::PROGRAM_WORK_WAIT)) << "a question stayed";
+    }
+    EXPECT_EQ(further, 0) << "the archive was asked for " << further + 1 << " times";
+    ASSERT_NE(news.id, Window(0)) << "what's new did not come";
     pressIn(screen.display, news, {XK_Return});
     sShownWindow main;
     ASSERT_TRUE(waitForWindow(screen.display, isMainWindow, main, after, &pelorin)) << after.list() << pelorin.said();
     ASSERT_TRUE(pressInOnceAlone(screen.display, main, {XK_Control_L, XK_q}));
     EXPECT_EQ(pelorin.waitForExit(START_QUIT_WAIT), 0) << keepScreen(screen.display, "handed-at-agreement") << pelorin.said();
     EXPECT_EQ(pelorin.err().find("threads had not ended"), std::string::npos) << pelorin.said();
-    // One question: the archive was asked for once (the main window bears the same title).
-    const auto questions = [](const sSeen& windows) {
-        return std::count_if(windows.windows.begin(), windows.windows.end(), [](const std::string& w) {
-            return w.rfind(std::string(START_ALERT_TITLE) + " ", 0) == 0 && std::stoi(w.substr(w.rfind(' ') + 1)) < 600;
-        });
-    };
-    EXPECT_EQ(questions(seen), 1) << "one question before:\n" << seen.list();
-    EXPECT_EQ(questions(after), 0) << "another question after:\n" << after.list();
+    EXPECT_EQ(pelorin.err().find("dropped"), std::string::npos) << pelorin.said();
 }
 
 // Later starts handed over as fast as peers can (each brings the program to the front, through the

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Core/Application/cErrorType.h"
 #include "Core/Events/cObservablePropertyStore.h"
@@ -335,15 +336,11 @@ void cPelorin::applicationEventOccurred(const zebUI::cApplicationEvent* event)
     if (getMainWindow() == nullptr) {
         // A later start without a link has nothing to wait for (its window came to the front
         // already): it leaves a link handed before it waiting. Each waits for the main window,
-        // in the order they came.
+        // once, in the order they came.
         const bool plainStart = event->getType() == zebUI::cApplicationEventType::INSTANCE_OPENED &&
                                 !zebTypes::tPointer<zebIO::cURI>(linkFromArguments(event->getArguments()));
-        if (plainStart)
-            return;
-        if (!mPendingApplicationEvents)
-            mPendingApplicationEvents = new zebCore::cArrayList<const zebUI::cApplicationEvent*>();
-        mPendingApplicationEvents->add(zebTypes::tPointer<zebUI::cApplicationEvent>(
-            new zebUI::cApplicationEvent(nullptr, event->getType(), event->getArguments())));
+        if (!plainStart)
+            keepHandedEvent(event);
         return;
     }
     if (event->getType() == zebUI::cApplicationEventType::INSTANCE_OPENED) {
@@ -365,10 +362,64 @@ const zebUI::cApplicationEvent* cPelorin::getPendingApplicationEvent() const
     return count > 0 ? mPendingApplicationEvents->get(count - 1) : nullptr;
 }
 
+namespace {
+
+// What a handed event asks for: the link of a start, else the arguments as given (a file's
+// name). Events of one kind that ask for the same text ask for the same thing.
+std::vector<std::string> handedRequest(const zebUI::cApplicationEvent* event)
+{
+    zebCore::cList<zebCore::cString*>* arguments = event->getArguments();
+    if (event->getType() == zebUI::cApplicationEventType::INSTANCE_OPENED) {
+        const zebTypes::tPointer<zebIO::cURI> link(cPelorin::linkFromArguments(arguments));
+        return {link ? zebCore::cString(link->toString()).toStdString() : std::string()};
+    }
+    std::vector<std::string> texts;
+    for (int i = 0; arguments != nullptr && i < arguments->size(); ++i)
+        texts.push_back(arguments->get(i) != nullptr ? arguments->get(i)->toStdString() : std::string());
+    return texts;
+}
+
+} // namespace
+
+void cPelorin::keepHandedEvent(const zebUI::cApplicationEvent* event)
+{
+    // A later start for what already waits (the same archive opened again while the agreement
+    // stands) would only ask its question a second time; the start's own link is asked for
+    // once the main window stands as well.
+    const std::vector<std::string> request = handedRequest(event);
+    if (event->getType() == zebUI::cApplicationEventType::INSTANCE_OPENED) {
+        const zebTypes::tPointer<zebIO::cURI> own(linkFromArguments(getArguments()));
+        if (own && request.front() == zebCore::cString(own->toString()).toStdString())
+            return;
+    }
+    const int count = mPendingApplicationEvents ? mPendingApplicationEvents->size() : 0;
+    for (int i = 0; i < count; ++i) {
+        const zebUI::cApplicationEvent* waiting = mPendingApplicationEvents->get(i);
+        if (waiting->getType() == event->getType() && handedRequest(waiting) == request)
+            return;
+    }
+    // Each waiting event asks its own question once the main window stands: a flood of later
+    // starts is not kept whole.
+    if (count >= MOST_HANDED_EVENTS_WAITING) {
+        ++mDroppedHandedEvents;
+        return;
+    }
+    if (!mPendingApplicationEvents)
+        mPendingApplicationEvents = new zebCore::cArrayList<const zebUI::cApplicationEvent*>();
+    mPendingApplicationEvents->add(zebTypes::tPointer<zebUI::cApplicationEvent>(
+        new zebUI::cApplicationEvent(nullptr, event->getType(), event->getArguments())));
+}
+
 void cPelorin::takeHandedEvents()
 {
     const zebTypes::tPointer<zebCore::cArrayList<const zebUI::cApplicationEvent*>> handed(mPendingApplicationEvents.get());
     mPendingApplicationEvents = nullptr;
+    if (mDroppedHandedEvents > 0)
+        std::fprintf(stderr,
+                     "pelorin: %d more links handed over before the main window came were dropped: at most %d wait "
+                     "for it\n",
+                     mDroppedHandedEvents, MOST_HANDED_EVENTS_WAITING);
+    mDroppedHandedEvents = 0;
     for (int i = 0; handed && i < handed->size() && !quitAskedMeanwhile(); ++i)
         applicationEventOccurred(handed->get(i));
 }

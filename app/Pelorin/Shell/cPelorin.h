@@ -169,7 +169,11 @@ public:
     zebUI::cOptionPaneErrorListener* getErrorAlertListener() const { return mErrorAlertListener.get(); }
     // The application events that came before there was a main window, oldest first, each
     // kept without its source (this application, which would then be kept by it); null when
-    // none waits. The last of them, or null.
+    // none waits. The last of them, or null. A link or file handed again while it waits (or
+    // the start's own link) waits once, in its first place, and at most
+    // MOST_HANDED_EVENTS_WAITING wait: those handed over beyond are dropped, and their number
+    // said on the error output once the main window takes the others.
+    static constexpr int MOST_HANDED_EVENTS_WAITING = 64;
     zebCore::cArrayList<const zebUI::cApplicationEvent*>* getPendingApplicationEvents() const
     {
         return mPendingApplicationEvents.get();
@@ -222,6 +226,8 @@ private:
     // On the error output and in an alert: why a later start ends without being handed over,
     // or (a warning) why this start goes on as a program later starts cannot reach.
     void reportAtStart(const zebCore::cString& message, bool warning = false);
+    // Keeps an event handed over before the main window for it (see getPendingApplicationEvents).
+    void keepHandedEvent(const zebUI::cApplicationEvent* event);
 
     zebTypes::tPointer<cInitializer> mInitializer;
     zebTypes::tPointer<cFeatures> mFeatures;
@@ -248,6 +254,8 @@ private:
     zebTypes::tPointer<zebUtilities::cErrorFilter> mErrorFilter;
     zebTypes::tPointer<zebUtilities::cPreferenceUpdater> mPreferenceUpdater;
     zebTypes::tPointer<zebCore::cArrayList<const zebUI::cApplicationEvent*>> mPendingApplicationEvents;
+    // How many were handed over beyond the bound since the main window last took them.
+    int mDroppedHandedEvents = 0;
     zebTypes::tPointer<cDevelopment> mDevelopment;
 };
 

@@ -260,9 +260,11 @@ inline void clickWidget(Display* display, GtkWidget* widget)
 
 // How many pixels of the screen's rectangle at (x, y) differ from the kit's image (from its
 // pixel (imageX, imageY) on) by more than 2 in red, green or blue; -1 when the screen cannot be
-// read.
+// read. `overBlack`: the image's pixels as a window with transparent parts shows them where the
+// screen composes no windows (its colours times their opacity).
 inline int pixelsDifferingFromScreen(Display* display, int x, int y, int width, int height,
-                                     const zebPlatform::KitImage& image, int imageX = 0, int imageY = 0)
+                                     const zebPlatform::KitImage& image, int imageX = 0, int imageY = 0,
+                                     bool overBlack = false)
 {
     XImage* shot = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
@@ -273,8 +275,9 @@ inline int pixelsDifferingFromScreen(Display* display, int x, int y, int width, 
         for (int column = 0; column < width; ++column) {
             const unsigned long p = XGetPixel(shot, column, row);
             const zebPlatform::KitPixel k = image.pixel(imageX + column, imageY + row);
+            const auto shown = [&](int c) { return overBlack ? (c * k.alpha + 127) / 255 : c; };
             const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-            if (std::abs(r - k.red) > 2 || std::abs(g - k.green) > 2 || std::abs(b - k.blue) > 2)
+            if (std::abs(r - shown(k.red)) > 2 || std::abs(g - shown(k.green)) > 2 || std::abs(b - shown(k.blue)) > 2)
                 ++differing;
         }
     XDestroyImage(shot);

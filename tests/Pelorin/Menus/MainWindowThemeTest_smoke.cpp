@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "Gtk/support/ScreenInput.h"
 #include "Gtk/support/ThemeContrast.h"
 #include "Pelorin/Areas/cControlArea.h"
 #include "Pelorin/Areas/cUIManager.h"
@@ -232,6 +233,14 @@ TEST_F(MainWindowThemeSmoke, ThePopupsSlidersReadOnTheirOwnBoxWithTheDefaultThem
                 continue;
             int bx = 0, by = 0;
             EXPECT_TRUE(waitForSettledWindows());
+            // The slider's view comes with the popup's first showing.
+            const auto sliderView = [popup]() -> zebPlatform::KitView* {
+                zebUI::cSlider* slider = popup->getSlider();
+                return slider != nullptr && slider->getNativeComponent() != nullptr
+                           ? slider->getNativeComponent()->getNativeView().get()
+                           : nullptr;
+            };
+            const int drawn = sliderView() != nullptr ? sliderView()->drawCount() : 0;
             EXPECT_TRUE(centreOf(button->getComponent(), bx, by));
             gtkTest::clickAt(display, bx, by);
             sArea area;
@@ -245,7 +254,35 @@ TEST_F(MainWindowThemeSmoke, ThePopupsSlidersReadOnTheirOwnBoxWithTheDefaultThem
                        areaOf(popup->getSlider(), 0, 1, 0, 1, area);
             });
             EXPECT_TRUE(shown) << name << " did not show its slider with the keyboard focus";
-            if (shown && waitForDrawnWindows() && areaOf(popup->getSlider(), 0, 1, 0, 1, area))
+            // The slider is read once it has drawn since the popup was opened, in the theme set
+            // now, with nothing left to draw, and the server shows what it drew: a popup mapped
+            // with its last picture, or painted before its slider drew, is not read.
+            int differing = -1;
+            const bool drawnOnScreen =
+                shown && gtkTest::awaited(
+                             [&] {
+                                 return name + "'s slider drawn anew and shown as drawn (" +
+                                        (differing < 0 ? std::string("not drawn anew")
+                                                       : std::to_string(differing) +
+                                                             " of its pixels on screen unlike the program's picture") +
+                                        ")";
+                             },
+                             [&] {
+                                 zebPlatform::KitView* view = sliderView();
+                                 zebPlatform::KitWindow* own = view != nullptr ? view->window() : nullptr;
+                                 if (own == nullptr || view->drawCount() <= drawn || own->needsDisplay() ||
+                                     !areaOf(popup->getSlider(), 0, 1, 0, 1, area))
+                                     return false;
+                                 // The picture's rows run down from the content's top; the popup's
+                                 // transparent parts show over black where no windows are composed.
+                                 const zebPlatform::KitRect frame = view->frameInWindow();
+                                 const int top = int(own->contentView()->frame().size.height) - int(frame.maxY());
+                                 differing = gtkTest::pixelsDifferingFromScreen(
+                                     display, area.x, area.y, area.width, area.height, own->image(), int(frame.minX()),
+                                     top, !gdk_screen_is_composited(gdk_screen_get_default()));
+                                 return differing == 0;
+                             });
+            if (drawnOnScreen)
                 found[name] = gtkTest::standingOut(display, area.x, area.y, area.width, area.height);
             gtkTest::chord(display, {XK_Escape});
             EXPECT_TRUE(pelorinOnScreen::waitFor([&] { return !popup->getVisible()->get(); })) << name << " stayed open";

@@ -430,6 +430,90 @@ TEST_F(PelorinTest, EventsBeforeTheMainWindowWaitAndTheMainWindowFlagsNeedOne)
     cFeatures::setInstance(nullptr);
 }
 
+// What later starts hand over before the main window waits once for each link or file, in the
+// place it first came: a start's link the same once its parts are joined, a file by its name as
+// given (the same text of the other kind asks for another thing), the start's own link asked
+// for anyway. At most 64 wait; those beyond are dropped, and how many is said on the error
+// output once, when the main window takes the others.
+TEST_F(PelorinTest, WhatIsHandedBeforeTheMainWindowWaitsOnceEachAndSixtyFourAtMost)
+{
+    using tType = const zebUI::cApplicationEventType*;
+    const tType LINK = zebUI::cApplicationEventType::INSTANCE_OPENED.get();
+    const tType FILE = zebUI::cApplicationEventType::REGISTERED_FILE_OPENED.get();
+    struct sHanded
+    {
+        tType type;
+        std::vector<const char*> arguments;
+    };
+    // Distinct links x-pln://part0 onwards, and how they wait.
+    std::vector<std::string> parts;
+    for (int i = 0; i < 70; ++i)
+        parts.push_back("x-pln://part" + std::to_string(i));
+    std::vector<sHanded> flood;
+    std::vector<std::string> flooded;
+    for (int i = 0; i < 70; ++i) {
+        flood.push_back({LINK, {"-url", parts[size_t(i)].c_str()}});
+        if (i < cPelorin::MOST_HANDED_EVENTS_WAITING)
+            flooded.push_back("instance opened -url " + parts[size_t(i)]);
+    }
+    // One that waits, handed again, is no more; one dropped, handed again, is dropped again.
+    flood.push_back({LINK, {"-url", parts[0].c_str()}});
+    flood.push_back({LINK, {"-url", parts[69].c_str()}});
+    const struct
+    {
+        const char* name;
+        std::vector<const char*> launch;
+        std::vector<sHanded> handed;
+        std::vector<std::string> waiting;
+        std::string said;
+    } cases[] = {
+        {"a link and a file handed again",
+         {},
+         {{LINK, {"-url", "x-pln://heart"}},
+          {FILE, {"/tmp/Heart.zlp"}},
+          {LINK, {"-url", "x-pln://", "heart"}},
+          {FILE, {"/tmp/Heart.zlp"}},
+          {LINK, {"-url", "x-pln://lung"}},
+          {LINK, {"-debug", "-url", "x-pln://heart"}},
+          {LINK, {"pelorin"}},
+          {LINK, {"-url", "x-pln://lung"}}},
+         {"instance opened -url x-pln://heart", "registered file opened /tmp/Heart.zlp", "instance opened -url x-pln://lung"},
+         ""},
+        {"the same text of the other kind, and in other letters",
+         {},
+         {{LINK, {"-url", "/tmp/Heart.zlp"}}, {FILE, {"/tmp/Heart.zlp"}}, {FILE, {"/tmp/heart.zlp"}}},
+         {"instance opened -url /tmp/Heart.zlp", "registered file opened /tmp/Heart.zlp",
+          "registered file opened /tmp/heart.zlp"},
+         ""},
+        {"the start's own link",
+         {"-url", "x-pln://brain"},
+         {{LINK, {"-url", "x-pln://brain"}}, {LINK, {"-url", "x-pln://lung"}}},
+         {"instance opened -url x-pln://lung"},
+         ""},
+        {"more than 64 distinct links", {}, flood, flooded,
+         "pelorin: 7 more links handed over before the main window came were dropped: at most 64 wait for it\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.launch);
+        for (const sHanded& h : c.handed) {
+            tPointer<zebUI::cApplicationEvent> event(new zebUI::cApplicationEvent(application, h.type, strings(h.arguments)));
+            application->applicationEventOccurred(event);
+        }
+        EXPECT_EQ(pendingEvents(), c.waiting);
+        showMainWindow();
+        ::testing::internal::CaptureStderr();
+        application->takeHandedEvents();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.said);
+        EXPECT_EQ(pendingEvents(), std::vector<std::string>{});
+        // Said once: a later take says nothing more.
+        ::testing::internal::CaptureStderr();
+        application->takeHandedEvents();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        reset();
+    }
+}
+
 TEST_F(PelorinTest, ALaterStartHandsItselfToTheRunningProgramWithOrWithoutALinkAndEnds)
 {
     // The running program takes the links of later starts as new launch arguments, and comes
