@@ -415,10 +415,9 @@ void cPelorin::takeHandedEvents()
     const zebTypes::tPointer<zebCore::cArrayList<const zebUI::cApplicationEvent*>> handed(mPendingApplicationEvents.get());
     mPendingApplicationEvents = nullptr;
     if (mDroppedHandedEvents > 0)
-        std::fprintf(stderr,
-                     "pelorin: %d more links handed over before the main window came were dropped: at most %d wait "
-                     "for it\n",
-                     mDroppedHandedEvents, MOST_HANDED_EVENTS_WAITING);
+        sayOnErrorOutput(std::to_string(mDroppedHandedEvents) +
+                         " more links handed over before the main window came were dropped: at most " +
+                         std::to_string(MOST_HANDED_EVENTS_WAITING) + " wait for it");
     mDroppedHandedEvents = 0;
     for (int i = 0; handed && i < handed->size() && !quitAskedMeanwhile(); ++i)
         applicationEventOccurred(handed->get(i));
