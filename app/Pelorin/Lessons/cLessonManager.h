@@ -6,6 +6,7 @@
 #include "Core/Collections/cArrayList.h"
 #include "Core/Collections/cListListener.h"
 #include "Core/Events/cEventListener.h"
+#include "Core/Objects/tSoftPointer.h"
 #include "Core/Values/cBoolean.h"
 #include "IO/Locations/cPath.h"
 #include "IO/Locations/cUNCPath.h"
@@ -117,7 +118,8 @@ private:
     zebTypes::tPointer<zebIO::cFile> mLessonIndexFile;
     zebTypes::tPointer<zebIO::cURI> mLessonIndexURI;
     zebTypes::tPointer<zebIO::cUNCPath> mManifestPath;
-    zebTypes::tPointer<zebUI::cHTMLPane> mHTMLPane;
+    // The lesson view's pane, which the view owns: not held.
+    zebTypes::tSoftPointer<zebUI::cHTMLPane> mHTMLPane;
     zebTypes::tPointer<cKestrin> mInstallClient;
     zebTypes::tPointer<cLessonOrganizer> mOrganizer;
     zebTypes::tPointer<zebCore::cBoolean> mRefreshEnabled;

@@ -28,6 +28,7 @@
 #include "Pelorin/Lessons/LessonLinks.h"
 #include "Pelorin/Lessons/cLessonExporter.h"
 #include "Pelorin/Lessons/cLessonManager.h"
+#include "Pelorin/Lessons/cLessonViewNavigationHandler.h"
 #include "Pelorin/Lessons/cSharedStateManager.h"
 #include "Pelorin/Scripts/cScript.h"
 #include "Pelorin/Scripts/cScriptLoader.h"
@@ -238,7 +239,8 @@ cLessonView::cLessonView(zebIO::cURI* indexURI, zebIO::cURI* localIndexURI)
     mHTMLPane = new zebUI::cHTMLPane();
     mHTMLPane->setConstraint(zebUI::cBorderLayoutLocation::CENTER);
     mPageNavigationHandler = mHTMLPane->getNavigationHandler();
-    mHTMLPane->setNavigationHandler(this);
+    mNavigationHandler = new cLessonViewNavigationHandler(this, mPageNavigationHandler.get());
+    mHTMLPane->setNavigationHandler(mNavigationHandler.get());
     mJavascriptAPI = new cJavascriptAPI();
     mHTMLPane->getJavascriptObjects()->add(mJavascriptAPI.get());
 
@@ -256,10 +258,6 @@ cLessonView::cLessonView(zebIO::cURI* indexURI, zebIO::cURI* localIndexURI)
     }
 
     mHTMLPane->addHyperlinkEventListener(this);
-    if (mPageNavigationHandler) {
-        setCanGoBack(mPageNavigationHandler->getCanGoBack());
-        setCanGoForward(mPageNavigationHandler->getCanGoForward());
-    }
     goToIndex();
     getComponents()->add(mHTMLPane.get());
 
@@ -273,7 +271,11 @@ cLessonView::cLessonView(zebIO::cURI* indexURI, zebIO::cURI* localIndexURI)
 
 cLessonView::~cLessonView()
 {
-    zebCore::cObservablePropertyStore::getInstance()->remove(cObservedObjectType::JAVASCRIPT_ENVIRONMENT);
+    // The key's source left with the view's release; one that still gives a value is another
+    // view's, published since, and stays.
+    zebCore::cObservablePropertyStore* store = zebCore::cObservablePropertyStore::getInstance();
+    if (store->getValue(cObservedObjectType::JAVASCRIPT_ENVIRONMENT) == nullptr)
+        store->remove(cObservedObjectType::JAVASCRIPT_ENVIRONMENT);
     if (zebCore::cBoolean* development = lessonViewParts::option(cOptionType::LESSON_DEVELOPMENT_ENABLED))
         development->removePropertyChangeListener(this);
     if (mQuitRequested)
@@ -282,8 +284,12 @@ cLessonView::~cLessonView()
     if (zebUI::cActionEventProducerStore* actions = lessonsParts::actionStore(holder))
         for (const char* command : lessonViewParts::ACTIONS)
             actions->removeActionEventListener(zebCore::cString(command), this);
-    if (mHTMLPane)
+    if (mHTMLPane) {
         mHTMLPane->removeHyperlinkEventListener(this);
+        // A pane that outlives the view steps through its history again.
+        if (mPageNavigationHandler && mHTMLPane->getNavigationHandler() == mNavigationHandler.get())
+            mHTMLPane->setNavigationHandler(mPageNavigationHandler.get());
+    }
 }
 
 void cLessonView::setReachability(tReachability reachability)
@@ -316,8 +322,8 @@ void cLessonView::registerActions()
     enable(actions, "Save Lesson", {{visible, nullptr, false}, {mDocumentEdited.get(), AND, false}});
     enable(actions, "Save Lesson As",
            {{visible, nullptr, false}, {mHasStates.get(), AND, false}, {mLessonFileReadable.get(), AND, false}});
-    enable(actions, "Go Back", {{visible, nullptr, false}, {getCanGoBack(), AND, false}});
-    enable(actions, "Go Forward", {{visible, nullptr, false}, {getCanGoForward(), AND, false}});
+    enable(actions, "Go Back", {{visible, nullptr, false}, {mNavigationHandler->getCanGoBack(), AND, false}});
+    enable(actions, "Go Forward", {{visible, nullptr, false}, {mNavigationHandler->getCanGoForward(), AND, false}});
     enable(actions, "Go To Index", {{visible, nullptr, true}, {mAtIndex.get(), OR, true}});
     enable(actions, "Copy Current Address", {{visible, nullptr, false}, {mAtIndex.get(), AND, true}});
     for (const char* command : {"Next Linked State", "Previous Linked State", "Play Through States"})
@@ -1045,6 +1051,6 @@ zebCore::cObject* cLessonView::getPropertyValue(const zebCore::cProperty* proper
 } // namespace Pelorin
 
 ZEB_DEFINE_CLASS(Pelorin::cLessonView, ZEB_NO_FACTORY, zebUI::cPanel, zebCore::cErrorProducer, zebUI::cActionEventListener,
-                 zebUI::cHyperlinkEventListener, zebUI::cNavigationHandler, zebCore::cPropertyChangeListener,
+                 zebUI::cHyperlinkEventListener, zebCore::cPropertyChangeListener,
                  zebCore::cVetoableChangeListener, zebUtilities::cTimerEventListener)
 ZEB_DEFINE_PROPERTY(Pelorin::cLessonView, HTML_PANE_PROPERTY, "html pane", zebUI::cHTMLPane, nullptr, nullptr)

@@ -32,6 +32,7 @@ class cQuestion;
 namespace Pelorin {
 
 class cJavascriptAPI;
+class cLessonViewNavigationHandler;
 class cScript;
 
 // The lesson pane of the control area: an HTML pane showing the lesson index, installed
@@ -45,7 +46,6 @@ class cLessonView : public zebUI::cPanel,
                     public zebCore::cErrorProducer,
                     public zebUI::cActionEventListener,
                     public zebUI::cHyperlinkEventListener,
-                    public zebUI::cNavigationHandler,
                     public zebCore::cPropertyChangeListener,
                     public zebCore::cVetoableChangeListener,
                     public zebUtilities::cTimerEventListener
@@ -131,9 +131,12 @@ public:
     bool vetoableHyperlinkUpdate(zebUI::cHyperlinkEvent* event) override;
     void hyperlinkUpdate(zebUI::cHyperlinkEvent* event) override;
     zebIO::cURI* getReplacementURI(zebIO::cURI* uri) override;
-    void goBack() override;
-    void goForward() override;
-    void reload() override;
+    // Each asks before an edited lesson is left, then goes back, forward or reads the page again
+    // (a page of a lesson uninstalled since gives way to the index); the pane's navigation
+    // handler comes here.
+    void goBack();
+    void goForward();
+    void reload();
     void timerEventOccurred() override {}
 
     zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;
@@ -160,7 +163,10 @@ private:
     zebTypes::tPointer<zebIO::cURI> mLocalIndexURI;
     zebTypes::tPointer<zebUI::cHTMLPane> mHTMLPane;
     zebTypes::tPointer<zebUI::cLabel> mNote;
+    // The pane's own handler (its history), and the one the view gives the pane in its place
+    // (given back as the view ends).
     zebTypes::tPointer<zebUI::cNavigationHandler> mPageNavigationHandler;
+    zebTypes::tPointer<cLessonViewNavigationHandler> mNavigationHandler;
     zebTypes::tPointer<cJavascriptAPI> mJavascriptAPI;
     zebTypes::tPointer<zebCore::cBoolean> mQuitRequested;
     // The application asks: not held, it outlives the view.

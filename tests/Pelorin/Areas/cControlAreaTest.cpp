@@ -1,7 +1,7 @@
 // The control area: its tabs (index, a panel per object database, lessons, authoring) with the
 // lessons tab selected, the database panels made again for each published database manager,
-// the layouts without tabs, and the authoring view's models, model states and position; the
-// models of the demo bundle offered and placed.
+// the layouts without tabs, the lesson view and its pane ending with the area, and the authoring
+// view's models, model states and position; the models of the demo bundle offered and placed.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "Core/Collections/cArrayList.h"
 #include "Core/Objects/cMemoryManager.h"
+#include "Core/Objects/tSoftPointer.h"
 #include "Math/Matrices/cQuaternion.h"
 #include "Pelorin/Areas/cAuthoringView.h"
 #include "Pelorin/Areas/cControlArea.h"
@@ -24,6 +25,7 @@
 #include "Graphics/Objects/cMaterial.h"
 #include "Graphics/Objects/cSphere.h"
 #include "Graphics/support/ModelTestSupport.h"
+#include "UI/HTML/cHTMLPane.h"
 
 using namespace Pelorin;
 using zebTypes::tPointer;
@@ -156,6 +158,19 @@ TEST_F(ControlAreaTest, WithoutTabsTheLessonViewFillsTheAreaAndPanelsAreStillMad
         application->setDatabaseManager(tPointer<cDatabaseManager>(pelorinTest::databaseManager({3, 4, 5})));
         EXPECT_EQ(area->getAnatomicalObjectDatabaseViews()->size(), 3);
     }
+}
+
+TEST_F(ControlAreaTest, TheLessonViewAndItsPaneEndWithTheArea)
+{
+    area = new cControlArea();
+    zebTypes::tSoftPointer<cLessonView> view(area->getLessonView());
+    zebTypes::tSoftPointer<zebUI::cHTMLPane> pane(area->getLessonView()->getHTMLPane());
+    ASSERT_EQ(application->getLessonManager()->getHTMLPane(), pane.get());
+    area = nullptr;
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    EXPECT_EQ(view.get(), nullptr) << "the lesson view did not end";
+    EXPECT_EQ(pane.get(), nullptr) << "its pane did not end";
+    EXPECT_EQ(application->getLessonManager()->getHTMLPane(), nullptr);
 }
 
 namespace controlAreaTest {

@@ -1,6 +1,6 @@
 // The lesson view on the model web engine: its index, the link table of lesson pages (x-pln,
 // x-zlp kept inside its lesson, archives with their question, state links and their stepping,
-// shared-state links), lesson development and saving.
+// shared-state links), lesson development and saving, and the end of the view and its pane.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "Core/Application/cError.h"
 #include "Core/Application/cErrorListener.h"
 #include "Core/Events/cObservablePropertyStore.h"
+#include "Core/Objects/tSoftPointer.h"
 #include "Pelorin/Lessons/LessonLinks.h"
 #include "Pelorin/Lessons/cLessonManager.h"
 #include "Pelorin/Lessons/cLessonView.h"
@@ -962,6 +963,80 @@ TEST_F(LessonViewTest, TheSaveQuestionAsksOnceAndOnlyAnAnswerThatGoesOnLeavesThe
     quit->set(false);
     view->removeErrorListener(&log);
     view->getHTMLPane()->removeHyperlinkEventListener(pages.get());
+}
+
+// A view and its pane end once their owner lets them go (with a page shown and a step back
+// through the history, and with the lesson manager given the pane, as the control area gives
+// it), and no list the view joined names it after: the quit flag's vetoable listeners, the
+// lesson actions' listeners, the development option's listeners and the script environment.
+TEST_F(LessonViewTest, AViewAndItsPaneEndWhenTheirOwnerLetsThemGoAndNoListNamesThemAfter)
+{
+    installHeart();
+    zebCore::cBoolean* quit = application->getQuitRequested();
+    zebCore::cBoolean* development =
+        Pelorin::cOptions::getInstance()->getBooleanOption(Pelorin::cOptionType::LESSON_DEVELOPMENT_ENABLED);
+    ASSERT_NE(quit, nullptr);
+    ASSERT_NE(development, nullptr);
+    tPointer<zebUI::cActionEventProducerStore> store;
+    application->getActionEventProducerStore(store);
+    ASSERT_TRUE(store);
+    const auto listenersOf = [&](const char* command) {
+        tPointer<zebCore::cArrayList<zebUI::cActionEventListener*>> listeners(
+            store->getActionEventListeners(cString(command)));
+        return listeners->size();
+    };
+    const bool quitVetoed = quit->hasVetoableChangeListeners();
+    const bool developmentHeard = development->hasPropertyChangeListeners();
+    const int openLessonListeners = listenersOf("Open Lesson");
+    const int shareListeners = listenersOf("Share Lesson State");
+
+    makeView();
+    manager->setHTMLPane(view->getHTMLPane());
+    const std::string url = "https://lessons.example.org/lesson.html";
+    page(url, "<html><body>Lesson</body></html>");
+    open(url);
+    // Back as the pane's handler takes it: through the view.
+    view->getHTMLPane()->getNavigationHandler()->goBack();
+    engine->settle();
+    ASSERT_EQ(view->getCurrentURI().toString().toStdString(), fileURL(folder / "index.html"));
+    zebTypes::tSoftPointer<Pelorin::cLessonView> viewLeft(view.get());
+    zebTypes::tSoftPointer<zebUI::cHTMLPane> paneLeft(view->getHTMLPane());
+    EXPECT_TRUE(quit->hasVetoableChangeListeners());
+    EXPECT_TRUE(development->hasPropertyChangeListeners());
+    EXPECT_EQ(listenersOf("Open Lesson"), openLessonListeners + 1);
+    EXPECT_EQ(zebCore::cObservablePropertyStore::getInstance()->getValue(Pelorin::cObservedObjectType::JAVASCRIPT_ENVIRONMENT),
+              view->getHTMLPane());
+
+    mainWindow->getComponents()->remove(view.get());
+    view = nullptr;
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    EXPECT_EQ(viewLeft.get(), nullptr) << "the view did not end";
+    EXPECT_EQ(paneLeft.get(), nullptr) << "its pane did not end";
+    EXPECT_EQ(manager->getHTMLPane(), nullptr);
+    EXPECT_EQ(quit->hasVetoableChangeListeners(), quitVetoed);
+    EXPECT_EQ(development->hasPropertyChangeListeners(), developmentHeard);
+    EXPECT_EQ(listenersOf("Open Lesson"), openLessonListeners);
+    EXPECT_EQ(listenersOf("Share Lesson State"), shareListeners);
+    EXPECT_EQ(zebCore::cObservablePropertyStore::getInstance()->getValue(Pelorin::cObservedObjectType::JAVASCRIPT_ENVIRONMENT),
+              nullptr);
+}
+
+// The script environment is the pane of the view made last: an earlier view that ends leaves it
+// so. A pane kept beyond its view steps through its own history again.
+TEST_F(LessonViewTest, AnEarlierViewThatEndsLeavesTheScriptEnvironmentToTheLaterOneAndItsPaneToItsHistory)
+{
+    tPointer<Pelorin::cLessonView> earlier(new Pelorin::cLessonView(webIndex.get(), localIndex.get()));
+    tPointer<zebUI::cHTMLPane> kept(earlier->getHTMLPane());
+    ASSERT_NE(kept->getNavigationHandler(), static_cast<zebUI::cNavigationHandler*>(kept->getNativeHTMLPane()));
+    makeView();
+    zebCore::cObservablePropertyStore* store = zebCore::cObservablePropertyStore::getInstance();
+    ASSERT_EQ(store->getValue(Pelorin::cObservedObjectType::JAVASCRIPT_ENVIRONMENT), view->getHTMLPane());
+    zebTypes::tSoftPointer<Pelorin::cLessonView> earlierLeft(earlier.get());
+    earlier = nullptr;
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    ASSERT_EQ(earlierLeft.get(), nullptr);
+    EXPECT_EQ(store->getValue(Pelorin::cObservedObjectType::JAVASCRIPT_ENVIRONMENT), view->getHTMLPane());
+    EXPECT_EQ(kept->getNavigationHandler(), static_cast<zebUI::cNavigationHandler*>(kept->getNativeHTMLPane()));
 }
 
 } // namespace lessonViewTest
