@@ -38,16 +38,20 @@ namespace nativeApplicationParts {
 // The run has ended: a quit asked from outside now has nothing left to do, and must not make
 // the application anew.
 std::atomic<bool> gRunEnded{false};
-// The end's deadline since the steady clock's epoch, 0 until the end asks for it.
+// The end's deadline since the steady clock's epoch, 0 until the end begins.
 std::chrono::steady_clock::duration gEndDeadline{0};
 } // namespace nativeApplicationParts
 
+void cNativeApplication::beginEnd()
+{
+    nativeApplicationParts::gEndDeadline = (std::chrono::steady_clock::now() + END_WAIT).time_since_epoch();
+}
+
 std::chrono::steady_clock::time_point cNativeApplication::getEndDeadline()
 {
-    using namespace nativeApplicationParts;
-    if (gEndDeadline.count() == 0)
-        gEndDeadline = (std::chrono::steady_clock::now() + END_WAIT).time_since_epoch();
-    return std::chrono::steady_clock::time_point(gEndDeadline);
+    if (nativeApplicationParts::gEndDeadline.count() == 0)
+        beginEnd();
+    return std::chrono::steady_clock::time_point(nativeApplicationParts::gEndDeadline);
 }
 
 const cExitStatus* cNativeApplication::runApplication(cArrayList<cString*>* arguments)

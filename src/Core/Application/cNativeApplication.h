@@ -46,9 +46,11 @@ public:
 
     // What the end of a run waits for (its start's thread, the threads still letting go of their
     // objects) it waits for END_WAIT in all, whatever those threads do: every such wait lasts
-    // until one deadline, set when the end first asks for it (as its event loop ends) and the
-    // same from then on, until the next run. Main thread only.
+    // until one deadline, set as the end begins (its event loop has ended), or when the end first
+    // asks for it where nothing began it, and the same from then on, until the next end begins.
+    // Main thread only.
     static constexpr std::chrono::seconds END_WAIT{3};
+    static void beginEnd();
     static std::chrono::steady_clock::time_point getEndDeadline();
 
 private:

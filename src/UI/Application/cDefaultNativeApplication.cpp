@@ -103,7 +103,9 @@ const zebCore::cExitStatus* cDefaultNativeApplication::exit()
     application->ensureMainMenu();
     createApplicationMenu();
     application->run();
-    // The end begins: nothing of the program stays on the screen, whatever it waits for now.
+    // The end begins, its waits bounded from now: nothing of the program stays on the screen,
+    // whatever it waits for.
+    beginEnd();
     application->holdWindowsOff(true);
     // A quit asked while the program started: its start's thread goes first, so that the
     // program ends here, on the main thread. One that does not end by the end's deadline keeps
