@@ -1194,9 +1194,11 @@ TEST_F(LessonOrganizerTest, AnInstallerThatDoesNotAnswerTheEndIsEndedReapedAndSa
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(runMainUntil([&] { return dialog->getDisplayable()->get(); }, std::chrono::milliseconds(20000)));
         // A command sent, so that the channel holds a connection to the installer, as it does
-        // once the user has changed something.
+        // once the user has changed something. The log holds the earlier cases' commands too:
+        // this case's installer has taken its own once there is one more.
+        const std::size_t taken = commands().size();
         manager->getOrganizer()->reorderLessons();
-        ASSERT_TRUE(runMainUntil([&] { return !commands().empty(); }, std::chrono::milliseconds(20000)))
+        ASSERT_TRUE(runMainUntil([&] { return commands().size() > taken; }, std::chrono::milliseconds(20000)))
             << "the installer did not take the command";
         const pid_t installer = zebTest::childWithArgument("-outputWindowName");
         ASSERT_GT(installer, 0) << "the installer is not found";
@@ -1210,11 +1212,13 @@ TEST_F(LessonOrganizerTest, AnInstallerThatDoesNotAnswerTheEndIsEndedReapedAndSa
         const auto took = std::chrono::steady_clock::now() - asked;
         const std::string said = ::testing::internal::GetCapturedStderr();
         zebPlatform::AdministratorLauncher::setShared(nullptr);
+        // How long the end took tells a reader of a failure whether the first wait ran out.
+        const std::string tookText =
+            "the end took " + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) + " ms";
         kept.ended = zebTest::isReaped(installer);
         EXPECT_EQ(kept.ended, c.signallable) << "the installer is " << zebTest::statOf(installer).state;
-        EXPECT_EQ(said, c.said);
-        EXPECT_LT(took, END_BOUND) << "the end took "
-                                   << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+        EXPECT_EQ(said, c.said) << tookText;
+        EXPECT_LT(took, END_BOUND) << tookText;
     }
 }
 
