@@ -686,7 +686,7 @@ TEST_F(BadStartsSmoke, ASecondStartWhileTheRunningPelorinIsStoppedSaysSoAndEnds)
     sSeen seen;
     sShownWindow main;
     ASSERT_TRUE(reachedMainWindow(first, main, seen));
-    ASSERT_EQ(::kill(first.pid(), SIGSTOP), 0);
+    ASSERT_TRUE(first.sendSignal(SIGSTOP));
     const std::string link = "x-zlp://lessons.example/heart.zlp";
     cProgram second(pelorinProgram(), home, screen.name, {"-url", link}, "second");
     sShownWindow alert;
@@ -696,7 +696,7 @@ TEST_F(BadStartsSmoke, ASecondStartWhileTheRunningPelorinIsStoppedSaysSoAndEnds)
     if (alerted)
         expectAlertOfAnEndingStart(screen.display, alert, seen, "stopped-pelorin");
     const int status = second.waitForExit(gtkTest::PROGRAM_WORK_WAIT);
-    ::kill(first.pid(), SIGCONT);
+    first.sendSignal(SIGCONT);
     ASSERT_TRUE(alerted) << "no alert showed while the running Pelorin was stopped" << second.said();
     EXPECT_EQ(status, 1) << second.said();
     const std::string said = "pelorin: Pelorin is already running, but it did not take the link \"" + link + "\".";

@@ -165,7 +165,7 @@ TEST_F(QuitDuringStartSmoke, AQuitAtEachStepOfAStartEndsItThereAndLeavesNothing)
                 [&] { return zebTest::catches(pelorin.pid(), c.signal) || pelorin.hasEnded(); }, gtkTest::PROGRAM_START_WAIT);
             const bool ended = pelorin.hasEnded();
             if (taken && !ended)
-                ::kill(pelorin.pid(), c.signal);
+                pelorin.sendSignal(c.signal);
             ::kill(screen.serverPid(), SIGCONT);
             ASSERT_TRUE(taken && !ended) << "the program took no quit signal" << pelorin.said();
             break;
@@ -173,13 +173,13 @@ TEST_F(QuitDuringStartSmoke, AQuitAtEachStepOfAStartEndsItThereAndLeavesNothing)
         case Step::AT_AN_ALERT_BEFORE_THE_LOOP: {
             sShownWindow alert;
             ASSERT_TRUE(awaitWindow(pelorin, START_ALERT_TITLE, alert, seen));
-            ::kill(pelorin.pid(), c.signal);
+            pelorin.sendSignal(c.signal);
             break;
         }
         case Step::AT_THE_AGREEMENT: {
             sShownWindow agreement;
             ASSERT_TRUE(awaitWindow(pelorin, START_AGREEMENT_TITLE, agreement, seen));
-            ::kill(pelorin.pid(), c.signal);
+            pelorin.sendSignal(c.signal);
             break;
         }
         case Step::WHILE_THE_START_WORKS: {
@@ -194,21 +194,21 @@ TEST_F(QuitDuringStartSmoke, AQuitAtEachStepOfAStartEndsItThereAndLeavesNothing)
                                          gtkTest::PROGRAM_WORK_WAIT) &&
                         !pelorin.hasEnded())
                 << pelorin.said();
-            ::kill(pelorin.pid(), c.signal);
+            pelorin.sendSignal(c.signal);
             break;
         }
         case Step::AT_A_QUESTION_OF_THE_START: {
             ASSERT_TRUE(accept(pelorin, seen));
             sShownWindow question;
             ASSERT_TRUE(awaitWindow(pelorin, START_ALERT_TITLE, question, seen));
-            ::kill(pelorin.pid(), c.signal);
+            pelorin.sendSignal(c.signal);
             break;
         }
         case Step::AT_WHATS_NEW: {
             ASSERT_TRUE(accept(pelorin, seen));
             sShownWindow news;
             ASSERT_TRUE(awaitWindow(pelorin, START_WHATS_NEW_TITLE, news, seen));
-            ::kill(pelorin.pid(), c.signal);
+            pelorin.sendSignal(c.signal);
             break;
         }
         }
@@ -358,7 +358,7 @@ TEST_F(QuitDuringStartSmoke, AFloodOfLaterStartsDoesNotHoldAQuitBack)
         });
     const bool flooded = gtkTest::waitOnMainLoop([&] { return taken >= 20000; }, gtkTest::PROGRAM_WORK_WAIT);
     if (flooded)
-        ::kill(pelorin.pid(), SIGTERM);
+        pelorin.sendSignal(SIGTERM);
     const int status = flooded ? pelorin.waitForExit(START_QUIT_WAIT) : -2;
     over = true;
     for (std::thread& peer : peers)

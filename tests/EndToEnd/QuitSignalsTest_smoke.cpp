@@ -118,7 +118,7 @@ TEST_F(QuitSignalsSmoke, EachQuitSignalQuitsAsCtrlQDoes)
         zebTest::sKeptProcess kept(kestrin);
         const std::string preferences = readAll(home.preferences());
         ASSERT_NE(preferences.find("EULAHash"), std::string::npos) << preferences;
-        ASSERT_EQ(::kill(pelorin.pid(), c.signal), 0);
+        ASSERT_TRUE(pelorin.sendSignal(c.signal));
         EXPECT_EQ(pelorin.waitForExit(SIGNALLED_QUIT_WAIT), 0)
             << "no quit's end within " << SIGNALLED_QUIT_WAIT.count() << " s" << keepScreen(screen.display, "signal-quit")
             << pelorin.said();
@@ -140,12 +140,11 @@ TEST_F(QuitSignalsSmoke, ASecondSignalEndsAQuitThatWaitsAtOnce)
     const pid_t kestrin = organizing(pelorin, home);
     ASSERT_GT(kestrin, 0);
     zebTest::sKeptProcess kept(kestrin);
-    // The test traces Kestrin: once it has ended, Pelorin's wait to reap it lasts until the test
-    // lets it go, so the quit waits for as long as the test needs, however loaded the machine.
+    // The test traces Kestrin, which it reaps at its end, whatever Pelorin's.
     ASSERT_EQ(::ptrace(PTRACE_SEIZE, kestrin, nullptr, nullptr), 0) << std::strerror(errno);
-    ASSERT_EQ(::kill(pelorin.pid(), SIGTERM), 0);
-    // The quit has begun once the program gave its name back (its instance socket), and waits
-    // once Kestrin has ended, told of it.
+    ASSERT_TRUE(pelorin.sendSignal(SIGTERM));
+    // The quit has begun once the program gave its name back (its instance socket); it has yet
+    // to end Kestrin and its own page bridge.
     ASSERT_TRUE(gtkTest::awaited("Pelorin's instance socket to go as its quit begins", [&] {
         for (const std::string& socket : socketsIn(home.path))
             if (socket.find("pelorinInstance") != std::string::npos)
@@ -153,25 +152,29 @@ TEST_F(QuitSignalsSmoke, ASecondSignalEndsAQuitThatWaitsAtOnce)
         return true;
     })) << pelorin.said();
     // The first signal had come by then: a moment from now a second one is no longer that quit.
+    // Pelorin is held stopped from here on, its quit unfinished however loaded the machine, and
+    // takes the second signal as it goes on.
     const auto momentPassed = std::chrono::steady_clock::now() + zebPlatform::QUIT_SIGNALS_MOMENT;
-    siginfo_t ended{};
-    ASSERT_TRUE(gtkTest::awaited("Kestrin to end, told that Pelorin ends", [&] {
-        ended = siginfo_t{};
-        return ::waitid(P_PID, static_cast<id_t>(kestrin), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-               ended.si_pid == kestrin;
-    })) << pelorin.said();
+    ASSERT_TRUE(pelorin.sendSignal(SIGSTOP));
+    struct sStopped
+    {
+        cProgram& program;
+        ~sStopped() { program.sendSignal(SIGCONT); }
+    } stopped{pelorin};
     ASSERT_TRUE(gtkTest::awaited("the moment after the first signal to pass",
                                  [&] { return std::chrono::steady_clock::now() >= momentPassed; }));
     EXPECT_EQ(pelorin.waitForExit(std::chrono::milliseconds(0)), -1) << "the quit did not wait" << pelorin.said();
-    ASSERT_EQ(::kill(pelorin.pid(), SIGTERM), 0);
+    ASSERT_TRUE(pelorin.sendSignal(SIGTERM));
+    ASSERT_TRUE(pelorin.sendSignal(SIGCONT));
     // Ended by the signal, not by the quit's end after its wait (which would be 0).
     EXPECT_EQ(pelorin.waitForExit(SIGNALLED_QUIT_WAIT), 128 + SIGTERM) << pelorin.said();
-    // Its page bridge's socket, which the quit had yet to remove, goes with the forced end.
-    EXPECT_EQ(socketsIn(home.path), std::vector<std::string>{}) << "sockets left:" << listed(socketsIn(home.path));
-    EXPECT_EQ(leftInRuntimeFolder(home), std::vector<std::string>{}) << listed(leftInRuntimeFolder(home));
-    // Kestrin, this process's own now, is let go and reaped.
+    // Kestrin, this process's own now, ends as its starter has, and is reaped.
     kept.ended = ends(kestrin);
     EXPECT_TRUE(kept.ended) << "Kestrin ran on after Pelorin ended";
+    // Its page bridge's socket, which the quit had yet to remove, goes with the forced end; what
+    // Kestrin had there goes with its own end.
+    EXPECT_EQ(socketsIn(home.path), std::vector<std::string>{}) << "sockets left:" << listed(socketsIn(home.path));
+    EXPECT_EQ(leftInRuntimeFolder(home), std::vector<std::string>{}) << listed(leftInRuntimeFolder(home));
 }
 
 // A logout's SIGTERM and SIGHUP sent together at the main window: one quit, its status 0, and
@@ -187,13 +190,13 @@ TEST_F(QuitSignalsSmoke, TwoSignalsAtOnceAreOneQuit)
     ASSERT_FALSE(leftInRuntimeFolder(home).empty()) << "no socket to see go";
     struct sStopped
     {
-        pid_t process;
-        ~sStopped() { ::kill(process, SIGCONT); }
-    } stopped{pelorin.pid()};
-    ASSERT_EQ(::kill(pelorin.pid(), SIGSTOP), 0);
-    ASSERT_EQ(::kill(pelorin.pid(), SIGTERM), 0);
-    ASSERT_EQ(::kill(pelorin.pid(), SIGHUP), 0);
-    ASSERT_EQ(::kill(pelorin.pid(), SIGCONT), 0);
+        cProgram& program;
+        ~sStopped() { program.sendSignal(SIGCONT); }
+    } stopped{pelorin};
+    ASSERT_TRUE(pelorin.sendSignal(SIGSTOP));
+    ASSERT_TRUE(pelorin.sendSignal(SIGTERM));
+    ASSERT_TRUE(pelorin.sendSignal(SIGHUP));
+    ASSERT_TRUE(pelorin.sendSignal(SIGCONT));
     EXPECT_EQ(pelorin.waitForExit(SIGNALLED_QUIT_WAIT), 0)
         << "no quit's end within " << SIGNALLED_QUIT_WAIT.count() << " s" << keepScreen(screen.display, "two-signals")
         << pelorin.said();

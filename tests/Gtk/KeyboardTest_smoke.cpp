@@ -233,8 +233,10 @@ TEST_F(KeyboardSmoke, KeysTypedWhileAPasteWaitsForAnotherClientFollowThePastedTe
     EXPECT_TRUE(pump([&] { return second->stringValue().size() >= std::string("one twoPASTEDxy").size(); }));
     EXPECT_EQ(second->stringValue(), "one twoPASTEDxy");
 
-    kill(owner, SIGTERM);
-    waitpid(owner, nullptr, 0);
+    if (owner > 0) {
+        kill(owner, SIGTERM);
+        waitpid(owner, nullptr, 0);
+    }
     unlink(path);
 }
 

@@ -234,8 +234,10 @@ protected:
     // The starter ends (killed); the installer is the child waited for from now on.
     void endTheStarter(const pid_t& installer)
     {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        if (child > 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
         child = installer;
     }
     std::string errors() const { return readFile(folder.root / "kestrin.err"); }
@@ -878,6 +880,7 @@ TEST_F(KestrinProcessTest, EachQuitSignalCancelsTheInstallationAsCancelDoesAndEn
         const long long before = server.bytesSent();
         spawn({"-lessonLocation", server.url("/liver.zlp")});
         ASSERT_TRUE(until([&] { return server.bytesSent() > before + 100000; })) << errors();
+        ASSERT_GT(child, 0);
         ASSERT_EQ(::kill(child, c.signal), 0);
         EXPECT_EQ(waitForExit(), 0) << errors();
         EXPECT_FALSE(fs::exists(folder.folderOf("org.example.liver")));

@@ -76,7 +76,11 @@ public:
     cStartedProgram& operator=(const cStartedProgram&) = delete;
 
     bool started() const { return mPid != 0; }
+    // Its process number while it runs or is yet to be reaped; 0 once it has been.
     pid_t pid() const { return mPid; }
+    // Sends it the signal while it is this process's child, not yet reaped: false, and nothing
+    // sent, once it has ended (a number of 0 would reach this process's whole group).
+    bool sendSignal(int number) { return mPid > 0 && ::kill(mPid, number) == 0; }
     // The exit status once it ended within the time given (128 + the signal when one ended it),
     // else -1; asked again once it ended, the same status. A time of zero asks only.
     int waitForExit(std::chrono::milliseconds limit)
