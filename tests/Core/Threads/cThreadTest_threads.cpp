@@ -679,13 +679,21 @@ TEST_F(ThreadTest, AProgramWaitsForTheBodiesThatStillLetGoOfTheirObjectsAfterAJo
 // does nothing.
 TEST_F(ThreadTest, ABodyLeftBehindIsNoLongerWaitedForThoughItRunsOn)
 {
-    std::mutex held;
-    std::unique_lock<std::mutex> holding(held);
+    // The body is held by a flag, not by a lock of the test's: a lock held across the start
+    // would order itself against the thread's own.
+    std::atomic<bool> held{true};
     std::atomic<bool> working{false};
     tPointer<cThread> thread(new cThread(new cTestRunnable([&](cTestRunnable*) {
         working = true;
-        const std::lock_guard<std::mutex> released(held);
+        while (held)
+            std::this_thread::sleep_for(1ms);
     })));
+    // Let go however the test ends.
+    struct sLetGo
+    {
+        std::atomic<bool>& held;
+        ~sLetGo() { held = false; }
+    } letGo{held};
     thread->leaveBehind();
     thread->start();
     const auto until = std::chrono::steady_clock::now() + 10s;
@@ -697,20 +705,20 @@ TEST_F(ThreadTest, ABodyLeftBehindIsNoLongerWaitedForThoughItRunsOn)
     thread->leaveBehind();
     EXPECT_TRUE(cThread::waitForThreadBodies(0ms));
     EXPECT_TRUE(cThread::anyThreadBodyRuns());
-    holding.unlock();
+    held = false;
     thread->join();
     // Its end is its own: no wait covers it.
     while (cThread::anyThreadBodyRuns() && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(1ms);
     EXPECT_FALSE(cThread::anyThreadBodyRuns());
     // The next run is waited for again.
-    holding.lock();
+    held = true;
     working = false;
     thread->start();
     while (!working && std::chrono::steady_clock::now() < until + 10s)
         std::this_thread::sleep_for(1ms);
     EXPECT_FALSE(cThread::waitForThreadBodies(0ms));
-    holding.unlock();
+    held = false;
     thread->join();
     EXPECT_TRUE(cThread::waitForThreadBodies(10s));
     settle();
